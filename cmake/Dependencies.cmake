@@ -1,0 +1,26 @@
+# The libraries the game is built on, each behind a target named <library>_library.
+
+function(add_dependency name)
+  add_library(${name}_library INTERFACE)
+  target_link_libraries(${name}_library INTERFACE ${ARGN})
+endfunction()
+
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+
+add_dependency(bullet PkgConfig::BULLET)
+add_dependency(egl PkgConfig::EGL)
+add_dependency(fmt fmt::fmt)
+add_dependency(freetype PkgConfig::FREETYPE)
+add_dependency(gles PkgConfig::GLES)
+add_dependency(glm)
+add_dependency(json nlohmann_json::nlohmann_json)
+add_dependency(sdl PkgConfig::SDL)
+add_dependency(stb PkgConfig::STB)
