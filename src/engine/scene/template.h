@@ -8,6 +8,9 @@
 
 namespace rimguard {
 
+inline Object& ObjectOf(Object& object) { return object; }
+inline Object& ObjectOf(Component& component) { return component.object(); }
+
 // A recipe for an object, written by content and used by the rules. T is what the user gets back:
 // the Object, or its main component. `Args` choose a variant, such as an item's code.
 template <class T, class... Args>
@@ -43,9 +46,6 @@ class Template {
   }
 
  private:
-  static Object& ObjectOf(Object& object) { return object; }
-  static Object& ObjectOf(Component& component) { return component.object(); }
-
   std::function<T&(World&, Args...)> build_;
 };
 

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "game/common/remote_variables.h"
+#include "game/common/saved_state.h"
+#include "services/services.h"
+
+namespace rimguard {
+
+class AdController;
+class ButtonHandler;
+class GameController;
+
+// What happened since the game was opened. Never saved.
+struct ArrayController {
+  // Levels at which a bonus level was granted, so that it is not offered again.
+  std::vector<int> dunkedLevels;
+  std::vector<int> shotLevels;
+  // Offer windows whose level was restarted, so that their item is offered again.
+  std::vector<int> bossRestartedIndices;
+  std::vector<int> sneakerRestartedIndices;
+  std::vector<int> ballRestartedIndices;
+  std::vector<int> hatRestartedIndices;
+  std::vector<int> bagRestartedIndices;
+  std::vector<int> sleeveRestartedIndices;
+};
+
+// Gems won in a bonus level, which the level's end has yet to pay.
+struct BonusGems {
+  int extraCollectableCount = 0;
+};
+
+// The one owner of everything that outlives a scene. Reach it with world.Shared<Game>().
+struct Game {
+  Game(Services& services, RemoteVariables tuning);
+
+  Services& services;
+  const RemoteVariables tuning;
+  SavedState saved;
+
+  // Each registers itself when it is created.
+  Ref<AdController> ads;
+  Ref<ButtonHandler> hub;
+  Ref<GameController> level;
+
+  ArrayController runLists;
+  BonusGems dunkLevel;
+  BonusGems shotLevel;
+  bool rewardedVideosLoaded = false;
+  // The scene being loaded goes straight into that contest.
+  bool restartThreePointLevel = false;
+  bool restartDunkContestLevel = false;
+  // The next scene opens on that contest's offer.
+  bool cameFrom3PointContestLevel = false;
+  bool cameFromDunkContestLevel = false;
+};
+
+}  // namespace rimguard

@@ -1,0 +1,170 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/template.h"
+#include "game/common/game_component.h"
+#include "game/level/court_scene.h"
+
+namespace rimguard {
+
+class AudioSource;
+class CameraBrain;
+class EnemiesController;
+class EnergyBarController;
+class Hoop;
+class ParticleSystem;
+class PlayerController;
+class SwipeLine;
+class Text;
+class VirtualCamera;
+
+// Where every shot and dunk arrives, and its twin at the far basket.
+inline constexpr Vec3 kHoopPoint{13.5F, 5.45F, -0.22F};
+inline constexpr Vec3 kFarHoopPoint{-13.5F, 5.45F, -0.22F};
+// The height of a standing character's root.
+inline constexpr float kStandingY = 0.09799993F;
+
+// The level: it composes the court from the level number, turns swipes into jumps, counts fouls,
+// blocks and baskets, and decides between a win and a loss. Its operations are in one file a topic.
+class GameController final : public GameComponent {
+ public:
+  static constexpr int bossCount = 36;
+  static constexpr int kLevelsPerCourt = 5;
+
+  // Filled in by the scene.
+  bool isBoss = false;
+  // A hand follows the finger, for filming.
+  bool isRecording = false;
+  Ref<PlayerController> player;
+  // The parent of all opponents, and the queue on it, in scenes that have one.
+  Ref<Object> enemies;
+  Ref<EnemiesController> queue;
+  std::vector<Template<Object>> enemyTypes;
+  CourtScene court;
+  Ref<VirtualCamera> virtualCamera;
+  Ref<CameraBrain> cameraBrain;
+  Ref<EnergyBarController> energyBar;
+  Ref<SwipeLine> line;
+  Ref<Object> handCursor;
+  Template<Text> BlockText;
+  std::vector<Ref<ParticleSystem>> confettis;
+  Ref<AudioSource> FaulSound;
+  Ref<AudioSource> BasketSound;
+  Ref<AudioSource> BlockSound;
+  Ref<AudioSource> DunkSound;
+  Ref<AudioSource> CollideSound;
+  Ref<AudioSource> WinSound;
+  Ref<AudioSource> LoseSound;
+  Ref<AudioSource> CelebrateSound;
+  Ref<AudioSource> DisappointSound;
+  Ref<AudioSource> CorrectTimingSound;
+
+  // The state of play, which opponents and modes read and write.
+  int enemyCount = 0;
+  bool isTutorial = false;
+  bool isGameStarted = false;
+  bool isLevelCompleted = false;
+  bool isGameOver = false;
+  bool canDraw = true;
+  // A swipe has ended since the first boss was last hit.
+  bool drawFinished = false;
+  // A foul was counted in this attempt.
+  bool faulGiven = false;
+  bool secondChanceUsed = false;
+  int FaulCount = 0;
+  int BlockCount = 0;
+  int heartCount = 0;
+  int shotNumber = 0;
+  // The shot numbers that were blocked, separated by commas.
+  std::string blockedShots;
+  BonusMode bonusMode = BonusMode::kNone;
+  Ref<Hoop> ActiveHoop;
+
+  // The saved level when the scene was loaded.
+  int levelNumber() const { return level_; }
+  bool hasEnded() const { return isLevelCompleted || isGameOver; }
+  // Jumps and blocks cost energy.
+  bool usesEnergy() const;
+  int neededBlocks() const;
+  int allowedFouls() const;
+
+  // Set-up.
+  void HandleBovandirSetLevel(int slot);
+  void SelectPlayer(int selection);
+  void SetPlayerHeight();
+  // The player's scale outside the fever form, where upgrades decide it.
+  std::optional<float> UpgradedPlayerHeight() const;
+  void SetEnemyHeight(Object& enemy);
+  void SetCameraAngle();
+  // Cuts to a pose; later changes of camera blend again.
+  void CutCameraTo(Vec3 rotationDegrees, Vec3 followOffset);
+  // Turns something authored for the default camera so that it faces this level's.
+  Quat TurnTowardCamera() const;
+
+  // The court's dress.
+  void ChangeBasketballCourt();
+  void ChangeHoops();
+  void ChangeStickers();
+  void ChangeMascots();
+  void HandleFans(bool upgraded);
+  void HandleCheerleaders(bool upgraded);
+  void ShowCourt(int index);
+  void ShowHoop(int code);
+  // Code 0 is none.
+  void ShowSticker(int code);
+
+  // Input.
+  bool IsMouseOverUI() const;
+  // Drops the swipe in progress.
+  void SetLine();
+
+  // What happens in play.
+  void Faul();
+  void Block(Vec3 blockPosition);
+  void Basket();
+  void StartAgain() { faulGiven = false; }
+
+  // How it ends.
+  void GameOver(std::string_view failReason);
+  void LevelCompleted();
+  void LevelCompletedActions();
+  void BonusLevelCompleted();
+  void RewardedLevelCompleted();
+  void ThreePointContestGameOver();
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+
+  void SetLevel();
+  void SpawnRegularOpponents();
+  Object& SpawnOpponent();
+  Sequence RestoreCameraBlend();
+
+  int CourtOfLevel() const;
+  bool ChristmasPromptPending() const;
+  void ScheduleForNextLevel(std::string_view levelKey, std::string_view savedFlagKey);
+  void DressForHalloween();
+  void ChangeBasketballCourtBounds();
+  void SetNetColliders();
+  void KeepNetWithinFrameRate();
+
+  void HandleSwipe();
+  void FinishSwipe(Vec2 from, Vec2 to);
+
+  void ShowBlockText(Vec3 position);
+  void ReportCounts();
+  bool HasEnoughBlocks() const;
+  void CompleteHalloweenLevel();
+  void StopDrawing();
+  void Celebrate();
+
+  int level_ = 0;
+};
+
+}  // namespace rimguard

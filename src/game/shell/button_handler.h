@@ -1,0 +1,196 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/common/game_component.h"
+
+namespace rimguard {
+
+class GamePlayPanelController;
+class Text;
+
+// The hub: every level scene has one. It routes the saved level to its scene, runs the level's
+// life around the play itself, switches between panels and pays what videos earn. Buttons are
+// bound to its operations, which are in one file a topic.
+class ButtonHandler final : public GameComponent {
+ public:
+  // Off in scenes that stand outside the level order: they are neither routed nor recorded.
+  bool passLevel = true;
+
+  Ref<Object> startPanel;
+  Ref<Object> settingsPanel;
+  Ref<Object> gamePlayPanel;
+  Ref<Object> pausePanel;
+  Ref<Object> levelCompletedPanel;
+  Ref<Object> gameOverPanel;
+  Ref<Object> secondChancePanel;
+  Ref<Object> skipLevelPanel;
+  Ref<Object> rewardedGameOverPanel;
+  Ref<Object> upgradePanel;
+  Ref<Object> marketPanel;
+  Ref<Object> dailyQuestsPanel;
+  Ref<Object> achievementsPanel;
+  Ref<Object> chestPanel;
+  Ref<Object> openChestPanel;
+  Ref<Object> characterRewardPanel;
+  Ref<Object> sneakerRewardPanel;
+  Ref<Object> hatRewardPanel;
+  Ref<Object> sleeveRewardPanel;
+  Ref<Object> bagRewardPanel;
+  Ref<Object> ballRewardPanel;
+  Ref<Object> dunkLevelPanel;
+  Ref<Object> shotLevelPanel;
+  Ref<Object> threePointContestOfferPanel;
+  Ref<Object> threePointContestGameOverPanel;
+  Ref<Object> dunkContestPanel;
+  Ref<Object> dunkContestLevelCompletedPanel;
+  Ref<Object> dunkContestGameOverPanel;
+  Ref<Object> christmasPanel;
+  Ref<Object> christmasModePromptPanel;
+  Ref<Object> hoopAndStickerPromptPanel;
+  Ref<Object> noAdsAvailableObject;
+
+  // The parts of the main menu that depend on the season, the sale and the adverts.
+  Ref<Object> startThreePointContestLevel;
+  Ref<Object> startHalloweenLevel;
+  Ref<Object> shopButton;
+  Ref<Object> halloweenShopButton;
+  // The main menu's comes first.
+  std::vector<Ref<Object>> feverModeButtons;
+  Ref<Object> discountPanel;
+  Ref<Object> greenSaleImage;
+  Ref<Object> redSaleImage;
+  Ref<Text> discountText;
+  Ref<Text> discountCountdownText;
+  Ref<Object> trendPanel;
+
+  // What the player picked up in this level.
+  bool playerCollectedInGameCollectable = false;
+  bool playerCollectedKey = false;
+  bool playerCollectedChest = false;
+  bool chestPanelWillShown = false;
+
+  GamePlayPanelController& playPanel() const;
+
+  // Start-up and routing.
+  void ChangeLevel();
+  bool ShotPanelCanBeShown();
+  bool DunkPanelCanBeShown();
+
+  // The level's life.
+  void StartGame();
+  void PauseGame();
+  void ResumeGame();
+  void LevelCompleted(std::string_view levelCompleteType);
+  void GameOver(std::string_view failReason);
+  void GameOverByClosingSecondChance();
+  void RestartGame();
+  void SecondChanceRestartGame(std::string_view currentPanel);
+  void CloseHalloweenLevel();
+  // Where a level-end payout leads. An interstitial is asked for only if no video was watched.
+  void ContinueAfterPayout(bool watchedVideo);
+
+  // Menus.
+  void OpenSettings();
+  void Back();
+  void OpenInstagramPage();
+  void RateUs();
+  void OpenMarket();
+  void OpenNewHoopsAndStickersMarket();
+  void CloseNewHoopsAndStickers();
+  void OpenUpgradePanel();
+  void OpenDailyQuestsPanel();
+  void CloseDailyQuestsPanel();
+  void CloseAchievementsPanel();
+  void OpenChristmasPanel();
+  void CloseChristmasPanel();
+  void OpenChristmasModePromptPanel();
+  void CloseChristmasModePromptPanel();
+  void OpenThreePointContestOfferPanel();
+  void CloseThreePointContestOfferPanel();
+  void CloseDunkContestOfferPanel();
+  void CloseThreePointContestGameOver();
+  void CloseDunkContestGameOver();
+
+  // What the main menu shows.
+  bool CheckChristmasModeAvailablity() const;
+  // The new hoops and stickers have yet to be announced.
+  bool HoopPromptPending() const;
+  // And this is the level that announces them.
+  bool IsHoopPromptLevel() const;
+  void ActivateRewardedButtons();
+  void ActivateFeverModeButtons();
+  void DeactivateFeverModeButtons();
+
+  // Videos. A claim asks for one; its result pays the most recent claim.
+  void Claim(std::string_view rewardType);
+  void ClaimCollectableReward() { Claim("Collectable"); }
+  void ClaimSecondChance() { Claim("Second Chance"); }
+  void ClaimSkipLevel() { Claim("Skip Level"); }
+  void ClaimFeverMode() { Claim("Fever Mode"); }
+  void ClaimHalloweenLevel() { Claim("Halloween Level"); }
+  void ClaimRestartHalloweenLevel() { Claim("Restart Halloween Level"); }
+  void BeforeRewardedVideo(int claimLevel);
+  void OnRewardedResult(bool completed);
+  void GiveReward(bool completed);
+  void GiveCollectableReward();
+  void GiveSecondChance();
+  void GiveSkipLevel();
+  void GiveFeverMode();
+  void GiveHalloweenLevel();
+  void GiveRestartHalloweenLevel();
+
+  // Gems. Working out an earning uses up the bonus gems.
+  int GetEarning();
+  int GetGameOverEarning();
+  void GetLevelEarning();
+
+  // Settings and haptics.
+  void ApplySettings();
+  void Vibrate();
+  void VibrateNope();
+  void VibratePop();
+  void VibratePeek();
+
+  void OnAppPaused() override;
+
+ private:
+  struct RewardType;
+  static const RewardType* FindRewardType(std::string_view name);
+
+  void OnCreate() override;
+  void OnStart() override;
+
+  void HandleBovandirLevelOrder(int slot);
+  void OpenMenuOrBonusOffer();
+  bool ShowBonusOffer(std::string_view moment);
+  bool BonusOfferCanBeShown(std::string_view word, const std::vector<int>& grantedLevels);
+  void StartInterstitialCountdown();
+  void LeaveWithInterstitial();
+
+  void CountWinForQuests();
+  void ShowPanelAfterWin();
+  Sequence ShowPanelAfterLoss(std::string failReason);
+  Ref<Object> PanelAfterFirstLoss(std::string_view failReason) const;
+
+  void GateStartScreen();
+  void GateHalloweenAndShopButtons();
+  void GateDiscount();
+  void GateTrend();
+  Sequence CountDownDiscount(long long seconds);
+  void CloseContestOffer(Object& panel, bool& cameFromContest);
+
+  // The panel that the settings replaced.
+  Ref<Object> lastPanel_;
+};
+
+// Hides one panel and shows another.
+inline void SwitchPanel(Object& from, Object& to) {
+  from.Hide();
+  to.Show();
+}
+
+}  // namespace rimguard
