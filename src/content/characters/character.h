@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/animation/animator_graph.h"
+#include "engine/scene/world.h"
+#include "game/common/character_rig.h"
+
+namespace rimguard {
+
+struct CharacterDef {
+  enum class Role {
+    // An active ragdoll that stands by itself, with limbs tagged "Player".
+    kPlayer,
+    // A kinematic ragdoll inside a solid box.
+    kOpponent,
+    // No physics.
+    kFigure,
+  };
+
+  Role role = Role::kFigure;
+  // A group of assets/characters/looks.json ("player", "rival", "passer", "cheerleader",
+  // "mascot") and a place in it. Outfit::SetCharacter chooses among the players.
+  std::string cast = "player";
+  int look = 0;
+  // A graph of assets/animation/graphs.json: "defender", "rival" or "dancer".
+  std::string graph = "defender";
+  float scale = 1.5F;
+};
+
+// A new root object at the origin, facing +z, with the soles at its own height.
+CharacterRig& BuildCharacter(World& world, const CharacterDef& def);
+// Figures that dance on the triggers "Dance1" to "Dance5".
+CharacterRig& BuildCheerleader(World& world, int index);
+CharacterRig& BuildMascot(World& world);
+
+// How many looks a cast has.
+int LookCount(World& world, std::string_view cast);
+// For Animator::SetGraph.
+AnimatorGraphPtr CharacterGraph(World& world, std::string_view name);
+
+}  // namespace rimguard
