@@ -1,0 +1,39 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <span>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/core/math.h"
+
+namespace rimguard::gl {
+
+// The shaders assets/shaders/NAME.vert and NAME.frag. The version line and a default precision are
+// put before each, and then `prelude`. A shader that does not compile is fatal.
+class Program {
+ public:
+  explicit Program(std::string_view name, std::string_view prelude = {});
+  Program(const Program&) = delete;
+  ~Program() { glDeleteProgram(id_); }
+
+  void Use() const { glUseProgram(id_); }
+
+  // For the program in use. `uniform` must be a string literal.
+  void Set(const char* uniform, int value) { glUniform1i(Find(uniform), value); }
+  void Set(const char* uniform, float value) { glUniform1f(Find(uniform), value); }
+  void Set(const char* uniform, Vec2 value) { glUniform2fv(Find(uniform), 1, &value.x); }
+  void Set(const char* uniform, Vec3 value) { glUniform3fv(Find(uniform), 1, &value.x); }
+  void Set(const char* uniform, Vec4 value) { glUniform4fv(Find(uniform), 1, &value.x); }
+  void Set(const char* uniform, const Mat4& value);
+  void Set(const char* uniform, std::span<const Vec4> values);
+
+ private:
+  GLint Find(const char* uniform);
+
+  GLuint id_;
+  std::unordered_map<const char*, GLint> locations_;
+};
+
+}  // namespace rimguard::gl

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/render/texture.h"
+
+namespace rimguard {
+
+// How a mesh takes the light. A plain value: each renderer has its own copy to change.
+struct Material {
+  // Multiplies the vertex colours and the texture.
+  Color color = kWhite;
+  TexturePtr texture;
+  // Below 1 the mesh is see-through and casts no shadow; at 0 it is not drawn.
+  float opacity = 1;
+  // See-through also where only the alpha of its vertices or texture says so.
+  bool blended = false;
+  // The strength of the sun's highlight, 0 to 1.
+  float gloss = 0.2F;
+  // The strength of the light along the silhouette, 0 to 1.
+  float rim = 0.35F;
+  // Added to the lit colour.
+  Color emission = kBlack;
+  bool unlit = false;
+  bool doubleSided = false;
+  bool castsShadow = true;
+
+  // Moves a merged crowd in place of texturing it. A vertex's u is its person's own number, 0 to 1,
+  // and v how much of the motion it takes. These are the heights of the idle bob and of the leap.
+  float crowdBob = 0;
+  float crowdLeap = 0;
+
+  bool seeThrough() const { return blended || opacity < 1; }
+};
+
+}  // namespace rimguard

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace rimguard {
+
+// Things that are built the first time they are asked for, and then shared.
+template <class T>
+class BuildCache {
+ public:
+  // `build()` returns a shared pointer. It may ask the cache for other keys.
+  template <class Build>
+  std::shared_ptr<const T> Get(std::string_view key, Build build) {
+    if (const auto found = built_.find(key); found != built_.end()) return found->second;
+    return built_.emplace(key, build()).first->second;
+  }
+
+  // Drops whatever has a key that starts with `prefix` and is not in use.
+  void Evict(std::string_view prefix) {
+    for (auto entry = built_.begin(); entry != built_.end();) {
+      const bool unused = entry->first.starts_with(prefix) && entry->second.use_count() == 1;
+      entry = unused ? built_.erase(entry) : std::next(entry);
+    }
+  }
+
+ private:
+  std::map<std::string, std::shared_ptr<const T>, std::less<>> built_;
+};
+
+// Reach these through World::Shared.
+using MeshCache = BuildCache<Mesh>;
+using TextureCache = BuildCache<Texture>;
+
+}  // namespace rimguard
