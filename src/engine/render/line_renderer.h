@@ -8,7 +8,7 @@
 namespace rimguard {
 
 // The look of a ribbon, from its first point to its last.
-struct Stroke {
+struct Ribbon {
   float startWidth = 0.1F;
   float endWidth = 0.1F;
   Color startColor = kWhite;
@@ -22,15 +22,15 @@ class LineRenderer final : public Component {
  public:
   // In the world, whatever its object's pose. Fewer than two draw nothing.
   std::vector<Vec3> points;
-  Stroke stroke;
+  Ribbon ribbon;
   // Points and widths are in canvas units instead: over the scene and under the interface.
   bool onCanvas = false;
 };
 
-// A ribbon along the path its object has just taken. The stroke starts at the oldest point.
+// A ribbon along the path its object has just taken. It starts at the oldest point.
 class TrailRenderer final : public Component {
  public:
-  Stroke stroke;
+  Ribbon ribbon;
   // How long a point lasts, in game time.
   float seconds = 0.3F;
   // It leaves nothing behind while slower than this, in units a second.

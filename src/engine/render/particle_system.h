@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/scene/component.h"
 
