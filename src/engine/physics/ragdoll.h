@@ -16,7 +16,7 @@ struct LimbDef {
   Ref<Object> bone;
   // The index of an earlier limb; none for the hips.
   int parent = -1;
-  // In the bone's space.
+  // In the space of the limb's object.
   Shape shape;
   float mass = 1;
   // Its joint's motor, in newton metres at scale 1.
@@ -76,6 +76,8 @@ class Ragdoll final : public Component {
     Ref<Joint> joint;
     // The bone as the clip has it, in the model's space.
     Pose animated;
+    // The same as a rotation against its parent.
+    Quat motorTarget = kNoRotation;
     // The limb's animated place in the world at the last step.
     Pose pin;
   };
