@@ -5,6 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/component.h"
