@@ -17,6 +17,8 @@ Camera* Camera::Main(World& world) {
   return main;
 }
 
+bool Camera::Sees(const Object& seen) const { return (layerMask & LayerBit(seen.layer())) != 0; }
+
 float Camera::aspect() const {
   const Vec2 size = target ? Vec2(glm::max(target->size, 1)) : world().Shared<Screen>().size();
   return size.x / size.y;

@@ -37,6 +37,7 @@ class Camera final : public Component {
   // How far ahead of it shadows are drawn; 0 for none. Nearer is sharper.
   float shadowDistance = 42;
 
+  bool Sees(const Object& seen) const;
   // Width over height.
   float aspect() const;
   // The tangents of half the horizontal and half the vertical angle.

@@ -16,13 +16,15 @@ struct Material {
   bool blended = false;
   // The strength of the sun's highlight, 0 to 1.
   float gloss = 0.2F;
-  // The strength of the light along the silhouette, 0 to 1.
+  // The strength of the light along the silhouette, 0 to 1. With neither this nor gloss the mesh is
+  // lit by the vertex, which is the cheap way for anything large.
   float rim = 0.35F;
   // Added to the lit colour.
   Color emission = kBlack;
   bool unlit = false;
   bool doubleSided = false;
   bool castsShadow = true;
+  bool receivesShadow = true;
 
   // Moves a merged crowd in place of texturing it. A vertex's u is its person's own number, 0 to 1,
   // and v how much of the motion it takes. These are the heights of the idle bob and of the leap.

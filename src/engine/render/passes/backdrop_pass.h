@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/gl/program.h"
+#include "engine/render/gl/targets.h"
+#include "engine/render/passes/view.h"
+
+namespace rimguard {
+
+// Fills the viewport wherever nothing nearer has been drawn.
+class BackdropPass {
+ public:
+  void DrawSky(const View& view);
+  void DrawPicture(const gl::ColorTarget& picture, DrawStats& stats);
+
+ private:
+  void Cover(DrawStats& stats) const;
+
+  gl::Program sky_{"backdrop"};
+  gl::Program picture_{"backdrop", "#define PICTURE"};
+  gl::Name noVertices_{glGenVertexArrays, glDeleteVertexArrays};
+};
+
+}  // namespace rimguard

@@ -1,0 +1,161 @@
+#include "engine/render/passes/mesh_pass.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <glm/gtc/matrix_transform.hpp>
+#include <string>
+
+#include "engine/core/asset.h"
+#include "engine/scene/world.h"
+
+namespace rimguard {
+namespace {
+
+// The variants of the mesh shader, in the order of kFeatureNames.
+enum Feature : unsigned {
+  kSkinned = 1,
+  kCrowd = 2,
+  kTextured = 4,
+  kShiny = 8,
+  kShadowed = 16,
+  kDepthOnly = 32
+};
+constexpr std::array kFeatureNames = {"SKINNED", "CROWD",    "TEXTURED",
+                                      "SHINY",   "SHADOWED", "DEPTH_ONLY"};
+constexpr int kShadowUnit = 1;
+
+unsigned ShapeFeatures(const DrawItem& item) {
+  return (item.boneRowCount > 0 ? kSkinned : 0U) | (item.material->crowdBob > 0 ? kCrowd : 0U);
+}
+
+unsigned SurfaceFeatures(const Material& material, const Camera& camera) {
+  const bool shiny = !material.unlit && (material.gloss > 0 || material.rim > 0);
+  const bool shadowed = !material.unlit && material.receivesShadow && camera.shadowDistance > 0;
+  return (material.texture ? kTextured : 0U) | (shiny ? kShiny : 0U) | (shadowed ? kShadowed : 0U);
+}
+
+Vec3 Linear(Color color) { return glm::pow(Channels(color), Vec3(2.2F)); }
+
+std::unique_ptr<gl::Geometry> Upload(const Mesh& mesh) {
+  const std::initializer_list<gl::Attribute> layout = {
+      {3, offsetof(Vertex, position)}, {3, offsetof(Vertex, normal)},
+      {4, offsetof(Vertex, color)},    {2, offsetof(Vertex, uv)},
+      {1, offsetof(Vertex, glow)},     {4, offsetof(Vertex, bones), GL_UNSIGNED_BYTE},
+      {4, offsetof(Vertex, weights)}};
+  auto geometry = std::make_unique<gl::Geometry>(sizeof(Vertex), layout);
+  geometry->Upload(mesh.vertices, mesh.indices, GL_STATIC_DRAW);
+  return geometry;
+}
+
+std::unique_ptr<gl::Texture2d> Upload(const Texture& texture) {
+  return std::make_unique<gl::Texture2d>(gl::TextureDef{
+      .size = texture.size, .pixels = texture.pixels.data(), .mipmaps = true, .repeats = true});
+}
+
+}  // namespace
+
+void MeshPass::DropOrphans() {
+  meshes_.DropOrphans();
+  textures_.DropOrphans();
+}
+
+void MeshPass::Prepare(const View& view) {
+  list_.Gather(view.camera);
+  if (view.camera.shadowDistance <= 0) return;
+
+  // A box round the near part of the view. It moves by whole texels, or the edges would crawl.
+  const Object& eye = view.camera.object();
+  const float radius = view.camera.shadowDistance / 2;
+  shadowTexel_ = 2 * radius / kShadowMapSize;
+  const Quat toLight = glm::conjugate(Facing(view.atmosphere.sunDirection));
+  const Vec3 middle = toLight * (eye.position() + eye.forward() * radius);
+  toShadow_ = glm::orthoLH_NO(-radius, radius, -radius, radius, -3 * radius, 3 * radius) *
+              Compose(-glm::round(middle / shadowTexel_) * shadowTexel_, toLight, Vec3(1));
+  DrawShadowMap(view);
+}
+
+void MeshPass::DrawShadowMap(const View& view) {
+  shadowMap_.Begin();
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5F, 4);
+  const Frustum frustum(toShadow_);
+  for (const DrawItem& item : list_.items()) {
+    const bool casts = item.material->castsShadow && !item.material->seeThrough();
+    if (!casts || !frustum.Touches(item.worldBounds)) continue;
+    gl::Program& program = ProgramFor(ShapeFeatures(item) | kDepthOnly);
+    program.Use();
+    program.Set("toClip", toShadow_);
+    Submit(program, item, view);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void MeshPass::DrawLit(const View& view, bool seeThrough) {
+  shadowMap_.texture().Bind(kShadowUnit);
+  const Frustum frustum(view.toClip);
+  const gl::Program* inUse = nullptr;
+  for (const DrawItem& item : list_.items()) {
+    const Material& material = *item.material;
+    if (material.seeThrough() != seeThrough || !frustum.Touches(item.worldBounds)) continue;
+    gl::Program& program = ProgramFor(ShapeFeatures(item) | SurfaceFeatures(material, view.camera));
+    if (std::exchange(inUse, &program) != &program) SetLight(program, view);
+    SetMaterial(program, material);
+    Submit(program, item, view);
+  }
+}
+
+gl::Program& MeshPass::ProgramFor(unsigned features) {
+  std::optional<gl::Program>& program = programs_[features];
+  if (program) return *program;
+  std::string prelude = fmt::format("#define MAX_BONES {}\n#define SHADOW_MAP_SIZE {}.0\n",
+                                    SkinnedMeshRenderer::kMaxBones, kShadowMapSize);
+  for (std::size_t bit = 0; bit < kFeatureNames.size(); ++bit) {
+    if (features & (1U << bit)) prelude += fmt::format("#define {}\n", kFeatureNames[bit]);
+  }
+  return program.emplace("mesh", prelude.append(Asset("shaders/lighting.glsl")));
+}
+
+void MeshPass::SetLight(gl::Program& program, const View& view) const {
+  const Atmosphere& air = view.atmosphere;
+  program.Use();
+  program.Set("toClip", view.toClip);
+  program.Set("eye", view.camera.object().position());
+  program.Set("toSun", -Direction(air.sunDirection));
+  program.Set("sunColor", Linear(air.sunColor) * air.sunStrength);
+  program.Set("skyFill", Linear(air.skyFill));
+  program.Set("groundFill", Linear(air.groundFill));
+  program.Set("fog", Vec4(Channels(air.fogColor), air.fogDensity));
+  program.Set("toShadow", toShadow_);
+  program.Set("shadowTexel", shadowTexel_);
+  program.Set("shadowMap", kShadowUnit);
+}
+
+void MeshPass::SetMaterial(gl::Program& program, const Material& material) {
+  const float alpha = material.seeThrough() ? material.color.a * material.opacity : 1;
+  program.Set("tint", Vec4(Channels(material.color), alpha));
+  program.Set("emission", Linear(material.emission));
+  program.Set("glossAndRim", Vec2(material.gloss, material.rim));
+  program.Set("unlit", material.unlit ? 1.0F : 0.0F);
+  if (!material.texture) return;
+  textures_.Get(material.texture, [&] { return Upload(*material.texture); }).Bind();
+}
+
+void MeshPass::Submit(gl::Program& program, const DrawItem& item, const View& view) {
+  // Wrapped, since a shader's sines grow coarse on large numbers.
+  const auto seconds = static_cast<float>(std::fmod(view.camera.clock().now(), 3600));
+  const Material& material = *item.material;
+  program.Set("toWorld", item.toWorld);
+  program.Set("boneRows", list_.BoneRowsOf(item));
+  program.Set("crowd", Vec3(seconds, material.crowdBob, material.crowdLeap));
+  (material.doubleSided ? glDisable : glEnable)(GL_CULL_FACE);
+  // A left-handed world shows fronts clockwise, unless it is mirrored once more.
+  glFrontFace(glm::determinant(glm::mat3(item.toWorld)) < 0 ? GL_CCW : GL_CW);
+
+  const Mesh& mesh = **item.mesh;
+  meshes_.Get(*item.mesh, [&] { return Upload(mesh); }).DrawTriangles(0, mesh.indices.size());
+  view.stats.Count(mesh.triangleCount());
+}
+
+}  // namespace rimguard

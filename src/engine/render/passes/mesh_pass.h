@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "engine/render/gl/program.h"
+#include "engine/render/gl/targets.h"
+#include "engine/render/passes/draw_list.h"
+#include "engine/render/passes/uploads.h"
+#include "engine/render/passes/view.h"
+
+namespace rimguard {
+
+// Draws the meshes that one camera sees, and their shadows.
+class MeshPass {
+ public:
+  // Finds the meshes and draws the shadow map, which leaves that bound.
+  void Prepare(const View& view);
+  void DrawSolid(const View& view) { DrawLit(view, false); }
+  void DrawSeeThrough(const View& view) { DrawLit(view, true); }
+
+  // Frees the copies of meshes and textures that are gone.
+  void DropOrphans();
+
+ private:
+  static constexpr int kShadowMapSize = 1024;
+
+  void DrawShadowMap(const View& view);
+  void DrawLit(const View& view, bool seeThrough);
+  gl::Program& ProgramFor(unsigned features);
+  void SetLight(gl::Program& program, const View& view) const;
+  void SetMaterial(gl::Program& program, const Material& material);
+  void Submit(gl::Program& program, const DrawItem& item, const View& view);
+
+  DrawList list_;
+  gl::DepthTarget shadowMap_{kShadowMapSize};
+  Mat4 toShadow_{1};
+  // The width, in the world, of one texel of the shadow map.
+  float shadowTexel_ = 0;
+  std::map<unsigned, std::optional<gl::Program>> programs_;
+  Uploads<Mesh, gl::Geometry> meshes_;
+  Uploads<Texture, gl::Texture2d> textures_;
+};
+
+}  // namespace rimguard

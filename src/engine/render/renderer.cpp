@@ -1,0 +1,129 @@
+#include "engine/render/renderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <optional>
+
+#include "engine/input/screen.h"
+#include "engine/render/gl/painter.h"
+#include "engine/render/passes/backdrop_pass.h"
+#include "engine/render/passes/mesh_pass.h"
+#include "engine/render/passes/speck_pass.h"
+#include "engine/scene/world.h"
+
+namespace rimguard {
+namespace {
+
+constexpr int kScreenSamples = 4;
+
+void Clear(Color color, GLbitfield buffers) {
+  const Vec4 value = Premultiplied(color);
+  glClearColor(value.r, value.g, value.b, value.a);
+  glClear(buffers);
+}
+
+void BeginSolid() {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void BeginBlending() {
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+}  // namespace
+
+// Everything that belongs to one GL context.
+class Renderer::Device {
+ public:
+  void Draw(World& world, DrawStats& stats) {
+    meshes_.DropOrphans();
+    targets_.DropOrphans();
+    world.ForEach<Camera>([&](const Camera& camera) {
+      if (camera.target) DrawCamera(camera, TargetFor(camera.target), stats);
+    });
+    const Screen& screen = world.Shared<Screen>();
+    const Camera* main = Camera::Main(world);
+    if (main) DrawCamera(*main, SceneTarget(screen), stats);
+
+    BeginWindow(screen);
+    if (main) backdrop_.DrawPicture(SceneTarget(screen), stats);
+    BeginBlending();
+    const Mat4 toClip = glm::ortho(0.0F, screen.size().x, 0.0F, screen.size().y);
+    specks_.DrawCanvas(world, toClip, stats);
+    if (painter_) painter_->PaintScreen(ContextFor(world, toClip, ~0U, stats));
+  }
+
+ private:
+  void DrawCamera(const Camera& camera, const gl::ColorTarget& target, DrawStats& stats) {
+    World& world = camera.world();
+    const View view{camera, camera.atmosphere ? *camera.atmosphere : world.Shared<Atmosphere>(),
+                    camera.projection() * camera.view(), stats};
+    BeginSolid();
+    meshes_.Prepare(view);
+    target.Begin();
+    Clear(camera.backdrop.value_or(kBlack), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    meshes_.DrawSolid(view);
+    if (!camera.backdrop) backdrop_.DrawSky(view);
+
+    BeginBlending();
+    meshes_.DrawSeeThrough(view);
+    glDisable(GL_CULL_FACE);
+    specks_.DrawWorld(view);
+    if (painter_) painter_->PaintWorld(ContextFor(world, view.toClip, camera.layerMask, stats));
+    target.Finish();
+  }
+
+  static void BeginWindow(const Screen& screen) {
+    const glm::ivec2 corner = screen.viewport().min;
+    const glm::ivec2 size = screen.viewport().size();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Clear(kBlack, GL_COLOR_BUFFER_BIT);
+    glViewport(corner.x, corner.y, size.x, size.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+  }
+
+  const gl::ColorTarget& SceneTarget(const Screen& screen) {
+    const glm::ivec2 size = screen.viewport().size();
+    if (!scene_ || scene_->size() != size) scene_.emplace(size, kScreenSamples);
+    return *scene_;
+  }
+
+  const gl::ColorTarget& TargetFor(const RenderTexturePtr& texture) {
+    return targets_.Get(
+        texture, [&] { return std::make_unique<gl::ColorTarget>(texture->size, texture->samples); });
+  }
+
+  PaintContext ContextFor(World& world, const Mat4& toClip, std::uint32_t layers, DrawStats& stats) {
+    const auto textureOf = [this](const RenderTexturePtr& texture) {
+      const gl::ColorTarget* target = targets_.Find(texture);
+      return target ? target->texture().id() : 0;
+    };
+    return {world, stats, toClip, layers, textureOf};
+  }
+
+  MeshPass meshes_;
+  BackdropPass backdrop_;
+  SpeckPass specks_;
+  std::unique_ptr<Painter> painter_;
+  std::optional<gl::ColorTarget> scene_;
+  Uploads<RenderTexture, gl::ColorTarget> targets_;
+};
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(World& world) {
+  if (!device_) device_ = std::make_unique<Device>();
+  stats_ = {};
+  device_->Draw(world, stats_);
+}
+
+void Renderer::OnContextLost() { device_.reset(); }
+
+}  // namespace rimguard
