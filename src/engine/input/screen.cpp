@@ -15,7 +15,7 @@ void Screen::Resize(glm::ivec2 windowPixels, Insets insets) {
   windowPixels_ = glm::max(windowPixels, 1);
   const Vec2 window(windowPixels_);
   const float portraitWidth = std::ceil(window.y * kReferenceSize.x / kReferenceSize.y);
-  const float width = window.x / window.y > kWidestAspect ? portraitWidth : window.x;
+  const float width = pillarboxes && window.x / window.y > kWidestAspect ? portraitWidth : window.x;
   const float margin = std::floor((window.x - width) / 2);
   viewport_ = {{margin, 0}, {margin + width, window.y}};
   pixelsPerUnit_ = std::min(width / kReferenceSize.x, window.y / kReferenceSize.y);

@@ -32,6 +32,9 @@ class Screen {
 
   Screen() { Resize({540, 960}); }
 
+  // Tools that photograph models switch this off, to fill a window of any shape.
+  bool pillarboxes = true;
+
   void Resize(glm::ivec2 windowPixels, Insets insets = {});
 
   glm::ivec2 windowPixels() const { return windowPixels_; }

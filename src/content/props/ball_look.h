@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace rimguard {
+
+inline constexpr float kBallModelRadius = 0.11F;
+inline constexpr int kBallDesigns = 28;
+// The three-point contest's balls, which nobody can own.
+inline constexpr int kStandardBallLook = 28;
+inline constexpr int kMoneyBallLook = 29;
+
+// Gives the renderer the mesh and material of a ball. An unknown code is ball 0.
+void DressBall(MeshRenderer& renderer, int code);
+
+// The streak behind a ball at its playing scale. It shows only while the ball moves fast.
+TrailRenderer& AddBallTrail(Object& ball);
+
+std::string BallName(int code);
+
+}  // namespace rimguard

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/world.h"
+
+namespace rimguard {
+
+// Sticker 0 is "none": an empty object.
+inline constexpr int kStickerDesigns = 9;
+
+// The sticker in its place on the floor.
+Object& BuildSticker(World& world, int code);
+
+// The same, upright at the origin and facing +z, about 2 across.
+Object& BuildStickerModel(World& world, int code);
+
+std::string StickerName(int code);
+
+}  // namespace rimguard
