@@ -24,7 +24,7 @@ struct CharacterDef {
   // "mascot") and a place in it. Outfit::SetCharacter chooses among the players.
   std::string cast = "player";
   int look = 0;
-  // A graph of assets/animation/graphs.json: "defender", "rival" or "dancer".
+  // A file of assets/animation: "defender", "rival" or "dancer".
   std::string graph = "defender";
   float scale = 1.5F;
 };

@@ -1,0 +1,92 @@
+#include "content/characters/character_physics.h"
+
+#include <array>
+#include <string_view>
+
+#include "content/characters/skeleton.h"
+#include "game/common/layers.h"
+#include "game/common/tags.h"
+
+namespace rimguard {
+namespace {
+
+constexpr Vec3 kStandingLift{0, 300, 0};
+// Slim, so that a defender who only brushes past does not foul.
+constexpr Vec3 kBoxSize{0.6F, 1.75F, 0.42F};
+
+Shape Down(float radius, float from, float to) {
+  return Shape::Capsule(radius, {0, -from, 0}, {0, -to, 0});
+}
+
+// The middle and the right side, in the skeleton's order. With the left they weigh 55 kg, which is
+// what the forces of a leap are made for.
+std::array<LimbDef, bone::kLeftUpperArm> Limbs() {
+  using Hinge = Joint::Hinge;
+  return {{
+      {.shape = Shape::Sphere(0.17F), .mass = 11, .twist = Euler(CharacterRig::kUprightHips)},
+      {.shape = Down(0.18F, -0.24F, -0.12F), .mass = 12, .torque = 400, .limit = 55},
+      {.shape = Shape::Sphere(0.23F, {0, 0.21F, 0}), .mass = 3, .torque = 120, .limit = 45},
+      {.shape = Down(0.075F, 0.02F, 0.27F), .mass = 2.2F, .torque = 200},
+      {.shape = Down(0.07F, 0.02F, 0.25F), .mass = 1.8F, .torque = 140, .hinge = Hinge{-145, 0}},
+      {.shape = Down(0.1F, 0.08F, 0.14F), .mass = 1.2F, .torque = 60, .limit = 130},
+      {.shape = Down(0.1F, 0.04F, 0.3F), .mass = 4, .torque = 450, .limit = 105},
+      {.shape = Down(0.07F, 0.02F, 0.29F), .mass = 3, .torque = 450, .hinge = Hinge{0, 140}},
+      {.shape = Shape::Box({0.17F, 0.14F, 0.34F}, {0, -0.07F, 0.055F}),
+       .mass = 2.3F,
+       .torque = 200,
+       .limit = 60},
+  }};
+}
+
+void AddLimbs(CharacterRig& rig) {
+  const auto limbs = Limbs();
+  for (int index = 0; index < bone::kCount; ++index) {
+    LimbDef def = limbs[std::min(index, TwinOf(index))];
+    def.bone = rig.animator->bones[index];
+    def.parent = kSkeleton[index].parent;
+    rig.limbColliders.emplace_back(rig.ragdoll->AddLimb(def).object().Get<Collider>());
+  }
+  const std::vector<Ref<RigidBody>>& bodies = rig.ragdoll->muscles();
+  rig.hips = bodies[bone::kHips];
+  rig.chest = bodies[bone::kChest];
+  rig.headBody = bodies[bone::kHead];
+  rig.leftHandBody = bodies[bone::kLeftHand];
+  rig.rightUpperArm = bodies[bone::kUpperArm];
+  rig.rightForearm = bodies[bone::kForearm];
+  rig.rightHandBody = bodies[bone::kHand];
+  rig.lift = rig.chest->object().Add<ConstantForce>();
+}
+
+void AddPhysics(CharacterRig& rig, int limbLayer, std::string_view limbTag) {
+  Object& root = rig.object();
+  Object& limbs = root.AddChild("Ragdoll");
+  limbs.SetLayer(limbLayer);
+  limbs.tag = limbTag;
+  rig.ragdoll = limbs.Add<Ragdoll>();
+  rig.ragdoll->model = rig.model;
+  AddLimbs(rig);
+  limbs.tag = {};
+
+  root.Add<RigidBody>().kinematic = true;
+  rig.box = root.Add<Collider>(Shape::Box(kBoxSize, {0, kBoxSize.y / 2, 0}));
+  rig.box->family = limbs;
+  rig.box->friction = 0;
+}
+
+}  // namespace
+
+void AddPlayerPhysics(CharacterRig& rig) {
+  AddPhysics(rig, layer::kPlayer, tag::kPlayer);
+  rig.box->SetEnabled(false);
+  rig.ragdoll->pinWeight = 0;
+  rig.hips->constraints = freeze::kPositionZ | freeze::kRotation;
+  rig.lift->force = kStandingLift;
+}
+
+void AddOpponentPhysics(CharacterRig& rig) {
+  AddPhysics(rig, layer::kStandingOpponent, {});
+  rig.object().SetLayer(layer::kOpponentBox);
+  rig.ragdoll->Stiffen();
+}
+
+}  // namespace rimguard

@@ -1,0 +1,17 @@
+#include "content/characters/dresser.h"
+
+namespace rimguard {
+
+void Dresser::SetCharacter(int code) {
+  attire.cast = "player";
+  attire.look = code;
+}
+
+void Dresser::Dress() {
+  attire.pomPoms = pomPoms && pomPoms->shownSelf();
+  if (attire == worn_) return;
+  worn_ = attire;
+  skin->mesh = world().Shared<Wardrobe>().MeshOf(attire);
+}
+
+}  // namespace rimguard

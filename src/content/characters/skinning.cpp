@@ -1,0 +1,63 @@
+#include "content/characters/skinning.h"
+
+#include <array>
+#include <nlohmann/json.hpp>
+
+#include "content/characters/skeleton.h"
+
+namespace rimguard {
+namespace {
+
+// Two bones whose weights cross over at the joint between them.
+struct Chain {
+  std::string_view name;
+  int lower = 0;
+  int upper = 0;
+  float height = 0;
+  // How far the blend reaches above and below that height.
+  float reach = 0;
+};
+
+constexpr std::array<Chain, 3> kChains = {{
+    {"trunk", bone::kHips, bone::kChest, 1.01F, 0.13F},
+    {"arm", bone::kForearm, bone::kUpperArm, kSkeleton[bone::kForearm].position.y, 0.06F},
+    {"leg", bone::kShin, bone::kThigh, kSkeleton[bone::kShin].position.y, 0.06F},
+}};
+
+}  // namespace
+
+void SkinTo(const MeshPart& part, std::string_view boneOrChain) {
+  for (const Chain& chain : kChains) {
+    if (chain.name != boneOrChain) continue;
+    part.Edit([&](Vertex& v) {
+      const float upper =
+          glm::smoothstep(chain.height - chain.reach, chain.height + chain.reach, v.position.y);
+      v.bones = glm::u8vec4(chain.lower, chain.upper, 0, 0);
+      v.weights = {1 - upper, upper, 0, 0};
+    });
+    return;
+  }
+  part.Skin(BoneNamed(boneOrChain));
+}
+
+void SwapSides(const MeshPart& part) {
+  part.Edit([](Vertex& v) { v.bones = glm::u8vec4(TwinOf(v.bones.x), TwinOf(v.bones.y), 0, 0); });
+}
+
+void ApplyBuild(const MeshPart& body, const Json& build) {
+  std::array<Vec3, bone::kCount> scales;
+  scales.fill(Vec3(1));
+  for (const auto& entry : build.items()) {
+    const int index = BoneNamed(entry.key());
+    scales[index] = scales[TwinOf(index)] = ToVec3(entry.value());
+  }
+  body.Edit([&](Vertex& v) {
+    const auto scaledBy = [&](int index) {
+      const Vec3 joint = kSkeleton[index].position;
+      return joint + (v.position - joint) * scales[index];
+    };
+    v.position = scaledBy(v.bones.x) * v.weights.x + scaledBy(v.bones.y) * v.weights.y;
+  });
+}
+
+}  // namespace rimguard

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "content/characters/json_values.h"
+#include "engine/render/mesh_cache.h"
+#include "engine/scene/world.h"
+
+namespace rimguard {
+
+// Who a character is and what he has on.
+struct Attire {
+  std::string cast;
+  int look = 0;
+  int sneakers = 0;
+  int hat = 0;
+  int sleeve = 0;
+  int bag = 0;
+  bool fever = false;
+  bool pomPoms = false;
+
+  bool operator==(const Attire&) const = default;
+};
+
+// The looks and pieces of assets/characters. Reach it through World::Shared.
+class Wardrobe {
+ public:
+  explicit Wardrobe(World& world);
+  ~Wardrobe();
+
+  int LookCount(std::string_view cast) const;
+  MeshPtr MeshOf(const Attire& attire);
+
+ private:
+  Json LookOf(const Attire& attire) const;
+
+  MeshCache& meshes_;
+  std::unique_ptr<Json> looks_;
+  std::unique_ptr<Json> items_;
+  std::unique_ptr<Json> pieces_;
+};
+
+}  // namespace rimguard
