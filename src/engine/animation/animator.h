@@ -33,6 +33,8 @@ class Animator final : public Component {
 
   // The state being played or faded into.
   std::string_view state() const;
+  // That state's clip. There must be a graph.
+  const Clip& clip() const { return *current_.state->clip; }
   bool IsIn(std::string_view stateName) const { return state() == stateName; }
   // Cuts to `seconds` into a state and poses the bones. An unknown state is ignored.
   void Play(std::string_view stateName, float seconds = 0);
