@@ -16,8 +16,10 @@ class Button final : public Component {
   std::function<void()> action;
   // Runs the action on the press instead, and does not sink.
   bool actsOnPress = false;
-  // Otherwise it is drawn grey, and swallows presses without acting.
+  // Otherwise it swallows presses without acting.
   bool interactable = true;
+  // It is drawn grey while it is not interactable.
+  bool greysOut = true;
 
   bool pressable() const { return active() && interactable; }
   // How far it has sunk, from 0 to 1.

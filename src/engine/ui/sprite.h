@@ -15,8 +15,8 @@ inline constexpr float kFullyRound = 1e4F;
 // What an Image shows: a rounded rectangle that fills the node, or an icon fitted into it.
 // Lengths are in canvas units. Everything but the shadow stays inside the node.
 struct Sprite {
-  // A name from assets/ui/icons.json, as a literal. Icons heed only `fill`, `outlineColor` and
-  // `shadow`; they come with an outline in proportion to their size.
+  // A name from assets/ui/icons.json, as a literal. Icons heed only `fill`, `outlineColor`,
+  // `shadow` and `grey`; they come with an outline in proportion to their size.
   std::string_view icon;
   float radius = 0;
   Color fill = kWhite;
@@ -39,6 +39,8 @@ struct Sprite {
   float sweep = 360;
   // Makes it a sunburst of so many rays that fade towards their tips.
   int rays = 0;
+  // Drains its colours, as for something locked.
+  bool grey = false;
 };
 
 }  // namespace rimguard

@@ -5,7 +5,7 @@
 
 namespace rimguard {
 
-// A straight line with round ends that tapers from one width to another.
+// A straight line with round ends that widens from its start to its end.
 class Stroke final : public Graphic {
  public:
   // Points of the canvas, wherever the node is. Nothing is drawn while they are the same.

@@ -24,7 +24,7 @@ struct TextStyle {
   std::string_view iconAfter;
 };
 
-// UTF-8 words in the display font, centred in the height of the node.
+// ASCII words in the display font, centred in the height of the node.
 class Text final : public Graphic {
  public:
   std::string text;

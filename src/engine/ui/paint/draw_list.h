@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <glm/gtc/type_precision.hpp>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/texture.h"
+
+namespace rimguard {
+
+class Canvas;
+
+// What assets/shaders/interface.frag works from. Lengths are in the node's own units.
+struct UiVertex {
+  Vec3 position;
+  // From the middle of the shape.
+  Vec2 point;
+  // In pixels of a sheet, or in fractions of a camera's view.
+  Vec2 uv;
+  // Half the width and height, the corner radius and the ring's width. For a distance field: its
+  // reach, and how far it is fattened.
+  Vec4 shape;
+  // The outline's width, the blur, and the cosine and sine of half the sweep.
+  Vec4 edge;
+  // Where the colour comes from (a Patch::Source), and 1 to make it grey.
+  Vec2 source;
+  glm::u8vec4 fill;
+  glm::u8vec4 outline;
+};
+
+// The triangles of some canvases, from back to front.
+struct DrawList {
+  // A run that can be drawn in one call, because it shows at most one camera's view.
+  struct Batch {
+    std::size_t firstIndex = 0;
+    RenderTexturePtr view;
+  };
+
+  std::vector<UiVertex> vertices;
+  std::vector<std::uint32_t> indices;
+  std::vector<Batch> batches;
+
+  void Clear();
+  // `placement` takes canvas units to the space the list is drawn in.
+  void Add(const Canvas& canvas, const Mat4& placement = Mat4(1));
+  // Lets the triangles that follow show `view`.
+  void Use(const RenderTexturePtr& view);
+};
+
+}  // namespace rimguard
