@@ -8,6 +8,7 @@
 #include "engine/render/passes/backdrop_pass.h"
 #include "engine/render/passes/mesh_pass.h"
 #include "engine/render/passes/speck_pass.h"
+#include "engine/ui/paint/canvas_painter.h"
 #include "engine/scene/world.h"
 
 namespace rimguard {
@@ -54,7 +55,7 @@ class Renderer::Device {
     BeginBlending();
     const Mat4 toClip = glm::ortho(0.0F, screen.size().x, 0.0F, screen.size().y);
     specks_.DrawCanvas(world, toClip, stats);
-    if (painter_) painter_->PaintScreen(ContextFor(world, toClip, ~0U, stats));
+    painter_->PaintScreen(ContextFor(world, toClip, ~0U, stats));
   }
 
  private:
@@ -73,7 +74,7 @@ class Renderer::Device {
     meshes_.DrawSeeThrough(view);
     glDisable(GL_CULL_FACE);
     specks_.DrawWorld(view);
-    if (painter_) painter_->PaintWorld(ContextFor(world, view.toClip, camera.layerMask, stats));
+    painter_->PaintWorld(ContextFor(world, view.toClip, camera.layerMask, stats));
     target.Finish();
   }
 
@@ -110,7 +111,7 @@ class Renderer::Device {
   MeshPass meshes_;
   BackdropPass backdrop_;
   SpeckPass specks_;
-  std::unique_ptr<Painter> painter_;
+  std::unique_ptr<Painter> painter_ = MakeCanvasPainter();
   std::optional<gl::ColorTarget> scene_;
   Uploads<RenderTexture, gl::ColorTarget> targets_;
 };
