@@ -118,7 +118,7 @@ inline Place Sized(Vec2 size) { return At(Vec2(0), size); }
 // The face of a plate, above its lip, but for a margin.
 inline Place FaceOf(Vec2 margin) {
   Place place = Stretched(margin);
-  place.position.y = 9;
+  place.position.y = 6;
   return place;
 }
 

@@ -5,6 +5,21 @@
 #include "content/ui/widget.h"
 
 namespace rimguard {
+namespace {
+
+// Two splayed strips make a swallow tail. Both outlines go under both strips.
+void AddRibbonTail(const Widget& ribbon, float side, float height, const Hue& hue) {
+  const Widget end = ribbon.Group(At({0.5F + side / 2, 0.5F}, {0, -0.12F * height}, Vec2(0)));
+  for (const float inset : {0.0F, 6.0F}) {
+    const Sprite strip{.radius = 18 - inset, .fill = inset == 0 ? hue.ink : hue.dark};
+    const Vec2 size = Vec2(0.95F, 0.44F) * height - 2 * inset;
+    for (const float fork : {-1.0F, 1.0F}) {
+      end.Picture(strip, At({0, fork * 0.16F * height}, size)).Tilted(side * fork * 7);
+    }
+  }
+}
+
+}  // namespace
 
 Widget Widget::Card(const Place& place, const Hue& hue) const {
   const Widget card = Picture(CardPlate(hue), place);
@@ -21,15 +36,7 @@ Widget Widget::Dialog(std::string title, Vec2 size, const Hue& hue) const {
 Widget Widget::Ribbon(std::string title, const Place& place, const Hue& hue) const {
   const float height = place.size.y;
   const Widget ribbon = Group(place);
-  const Sprite tail = ChipPlate({hue.base, hue.dark, hue.dark, hue.ink}, 16);
-  for (const float side : {-1.0F, 1.0F}) {
-    const Widget end = ribbon.Group(At({0.5F + side / 2, 0.5F}, {0, -0.16F * height}, Vec2(0)));
-    // Two splayed strips make a swallow tail.
-    for (const float fork : {-1.0F, 1.0F}) {
-      end.Picture(tail, At({0, fork * 0.17F * height}, {0.95F * height, 0.42F * height}))
-          .Tilted(side * fork * 9);
-    }
-  }
+  for (const float side : {-1.0F, 1.0F}) AddRibbonTail(ribbon, side, height, hue);
   ribbon.Picture(ButtonPlate(hue, 30))
       .Label(std::move(title), FaceOf({36, 20}), LetteringOn(hue, 0.58F * height));
   return ribbon;
@@ -47,7 +54,8 @@ Widget Widget::Counter(std::string_view icon, const Place& place) const {
   Place figures = Stretched({0.6F * height, 8});
   figures.position.x = 0.3F * height;
   pill.Label("0", figures, Lettering(0.66F * height));
-  pill.Icon(icon, At(anchor::kLeft, {0.25F * height, 2}, Vec2(1.35F * height))).node().name = "Icon";
+  pill.Icon(icon, At(anchor::kLeft, {0.25F * height, 2}, Vec2(1.35F * height))).node().name =
+      "Icon";
   return pill;
 }
 
