@@ -1,0 +1,102 @@
+#include "content/sounds/synth.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/math.h"
+
+namespace rimguard::sounds {
+namespace {
+
+// Root mean square of the loudest stretch.
+constexpr float kLoudness = 0.19F;
+constexpr std::size_t kLoudnessWindow = kSampleRate / 8;
+constexpr float kCeiling = 0.9F;
+constexpr float kFadeInSamples = 24;
+constexpr float kFadeOutSamples = 600;
+
+float LoudestStretch(const Samples& samples) {
+  float energy = 0;
+  float most = 0;
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    energy += samples[i] * samples[i];
+    if (i >= kLoudnessWindow) energy -= samples[i - kLoudnessWindow] * samples[i - kLoudnessWindow];
+    most = std::max(most, energy);
+  }
+  return std::sqrt(most / kLoudnessWindow);
+}
+
+}  // namespace
+
+float Oscillator::Advance(float hertz) {
+  phase_ += hertz / kSampleRate;
+  if (phase_ >= 1) phase_ -= 1;
+  return phase_;
+}
+
+float Oscillator::Sine(float hertz) { return std::sin(2 * kPi * Advance(hertz)); }
+
+// The jump is rounded over a sample on each side, or it would ring with stray pitches.
+float Oscillator::Saw(float hertz) {
+  const float phase = Advance(hertz);
+  const float step = hertz / kSampleRate;
+  const float afterJump = std::max(0.0F, 1 - phase / step);
+  const float beforeJump = std::max(0.0F, 1 - (1 - phase) / step);
+  return 2 * phase - 1 + afterJump * afterJump - beforeJump * beforeJump;
+}
+
+float Filter::BandPass(float input, float hertz, float q) {
+  const float rate = 2 * kPi * hertz / kSampleRate;
+  low_ += rate * band_;
+  band_ += rate * (input - low_ - band_ / q);
+  return band_ / q;
+}
+
+float Filter::LowPass(float input, float hertz) {
+  BandPass(input, hertz, 0.9F);
+  return low_;
+}
+
+float Struck(float t, float decay) { return std::exp(-t / decay); }
+
+float Held(float t, float length, float attack, float release) {
+  const float level = std::clamp(std::min(t / attack, (length - t) / release), 0.0F, 1.0F);
+  return level * level * (3 - 2 * level);
+}
+
+float Glide(float t, float from, float to, float seconds) {
+  return to + (from - to) * Struck(t, seconds);
+}
+
+float Pitch(int semitones) { return 261.63F * std::exp2(static_cast<float>(semitones) / 12); }
+
+float Track::EdgeFade(std::size_t index, std::size_t count) {
+  return std::min({static_cast<float>(index) / kFadeInSamples,
+                   static_cast<float>(count - 1 - index) / kFadeOutSamples, 1.0F});
+}
+
+void Track::AddRoom(float amount) {
+  const Samples dry = samples_;
+  // Delays without a common divisor, so that their echoes do not fall together.
+  for (const std::size_t delay : {1051U, 1327U, 1709U, 2083U}) {
+    Samples echo(dry.size());
+    float dulled = 0;
+    for (std::size_t i = delay; i < dry.size(); ++i) {
+      dulled += 0.5F * (dry[i - delay] + 0.62F * echo[i - delay] - dulled);
+      echo[i] = dulled;
+      samples_[i] += amount * dulled / 2;
+    }
+  }
+}
+
+Samples Track::Finish() {
+  const float gain = kLoudness / LoudestStretch(samples_);
+  Samples finished(samples_.size());
+  for (std::size_t i = 0; i < finished.size(); ++i) {
+    finished[i] =
+        kCeiling * std::tanh(samples_[i] * gain / kCeiling) * EdgeFade(i, finished.size());
+  }
+  return finished;
+}
+
+}  // namespace rimguard::sounds
