@@ -19,6 +19,6 @@ void DressBall(MeshRenderer& renderer, int code);
 // The streak behind a ball at its playing scale. It shows only while the ball moves fast.
 TrailRenderer& AddBallTrail(Object& ball);
 
-std::string BallName(int code);
+std::string BallName(World& world, int code);
 
 }  // namespace rimguard

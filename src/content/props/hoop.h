@@ -16,6 +16,6 @@ Hoop& BuildHoop(World& world, int code);
 // the board is about 3.4 wide, and the stanchion reaches 5.35 down.
 Object& BuildHoopModel(World& world, int code);
 
-std::string HoopName(int code);
+std::string HoopName(World& world, int code);
 
 }  // namespace rimguard

@@ -15,6 +15,6 @@ Object& BuildSticker(World& world, int code);
 // The same, upright at the origin and facing +z, about 2 across.
 Object& BuildStickerModel(World& world, int code);
 
-std::string StickerName(int code);
+std::string StickerName(World& world, int code);
 
 }  // namespace rimguard

@@ -11,7 +11,7 @@ struct Atmosphere {
   Color skyHorizon = Rgb(0xD9F2FF);
 
   // The way the light travels; need not be a unit vector.
-  Vec3 sunDirection{-0.35F, -0.8F, -0.5F};
+  Vec3 sunDirection{0.25F, -0.85F, -0.45F};
   Color sunColor = Rgb(0xFFEFD2);
   float sunStrength = 0.72F;
 

@@ -27,7 +27,7 @@ class FanStand final : public Component {
   void Cheer();
 
  private:
-  void OnCreate() override { ShowRows(rowsShown_); }
+  void OnStart() override { ShowRows(rowsShown_); }
 
   int rowsShown_ = 0;
   Tween cheering_;
