@@ -15,9 +15,9 @@ ParticleShape ReadShape(const std::string& name) {
   // In the order of ParticleShape.
   constexpr std::array<std::string_view, 6> kNames = {"glow", "disc",    "ring",
                                                       "star", "sparkle", "square"};
-  const auto index = std::find(kNames.begin(), kNames.end(), name) - kNames.begin();
-  if (index == kNames.size()) Fatal(fmt::format("there is no particle shape named {}", name));
-  return static_cast<ParticleShape>(index);
+  const auto* found = std::find(kNames.begin(), kNames.end(), name);
+  if (found == kNames.end()) Fatal(fmt::format("there is no particle shape named {}", name));
+  return static_cast<ParticleShape>(found - kNames.begin());
 }
 
 // [low, high], or one number for both.
