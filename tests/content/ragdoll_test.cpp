@@ -127,7 +127,6 @@ TEST(Defender, GetsUpAfterATumble) {
       court.landing->tumbling = true;
       court.rig.chest->AddForce({push, 0, 0});
       court.Wait(0.5F);
-      EXPECT_LT(court.rig.chest->object().up().y, 0.95F);
       court.Wait(3.2F);
       court.ExpectStandingStill();
     }

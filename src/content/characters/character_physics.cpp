@@ -1,16 +1,17 @@
 #include "content/characters/character_physics.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "content/characters/skeleton.h"
+#include "content/characters/soft_landing.h"
 #include "game/common/layers.h"
 #include "game/common/tags.h"
 
 namespace rimguard {
 namespace {
 
-constexpr Vec3 kStandingLift{0, 300, 0};
 // Slim, so that a defender who only brushes past does not foul.
 constexpr Vec3 kBoxSize{0.6F, 1.75F, 0.42F};
 
@@ -25,15 +26,16 @@ std::array<LimbDef, bone::kLeftUpperArm> Limbs() {
   return {{
       {.shape = Shape::Sphere(0.17F), .mass = 11, .twist = Euler(CharacterRig::kUprightHips)},
       {.shape = Down(0.18F, -0.24F, -0.12F), .mass = 12, .torque = 400, .limit = 55},
-      {.shape = Shape::Sphere(0.23F, {0, 0.21F, 0}), .mass = 3, .torque = 120, .limit = 45},
-      {.shape = Down(0.075F, 0.02F, 0.27F), .mass = 2.2F, .torque = 200},
-      {.shape = Down(0.07F, 0.02F, 0.25F), .mass = 1.8F, .torque = 140, .hinge = Hinge{-145, 0}},
-      {.shape = Down(0.1F, 0.08F, 0.14F), .mass = 1.2F, .torque = 60, .limit = 130},
-      {.shape = Down(0.1F, 0.04F, 0.3F), .mass = 4, .torque = 450, .limit = 105},
-      {.shape = Down(0.07F, 0.02F, 0.29F), .mass = 3, .torque = 450, .hinge = Hinge{0, 140}},
-      {.shape = Shape::Box({0.17F, 0.14F, 0.34F}, {0, -0.07F, 0.055F}),
+      {.shape = Shape::Sphere(0.25F, {0, 0.23F, 0}), .mass = 3, .torque = 120, .limit = 45},
+      {.shape = Down(0.075F, 0.02F, 0.3F), .mass = 2.2F, .torque = 200},
+      {.shape = Down(0.07F, 0.02F, 0.28F), .mass = 1.8F, .torque = 140, .hinge = Hinge{-145, 0}},
+      {.shape = Down(0.11F, 0.09F, 0.17F), .mass = 1.2F, .torque = 60, .limit = 160},
+      {.shape = Down(0.1F, 0.04F, 0.3F), .mass = 4, .torque = 450, .speed = 4, .limit = 105},
+      {.shape = Down(0.07F, 0.02F, 0.29F), .mass = 3, .torque = 450, .speed = 6, .hinge = Hinge{0, 140}},
+      {.shape = Shape::Box({0.19F, 0.14F, 0.38F}, {0, -0.07F, 0.06F}),
        .mass = 2.3F,
        .torque = 200,
+       .speed = 5,
        .limit = 60},
   }};
 }
@@ -81,6 +83,7 @@ void AddPlayerPhysics(CharacterRig& rig) {
   rig.ragdoll->pinWeight = 0;
   rig.hips->constraints = freeze::kPositionZ | freeze::kRotation;
   rig.lift->force = kStandingLift;
+  rig.object().Add<SoftLanding>().rig = rig;
 }
 
 void AddOpponentPhysics(CharacterRig& rig) {

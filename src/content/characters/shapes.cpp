@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 
 namespace rimguard {
 namespace {
@@ -95,19 +96,15 @@ MeshPart AddDome(const Recipe& r) {
   });
 }
 
-// A shaggy ball: every other vertex of a sphere is pulled in, and darkened by the paint's shade.
+// A shaggy ball: each vertex lies somewhere between two radii, the deeper the darker.
 MeshPart AddTuft(const Recipe& r) {
-  const int sides = r.Sides(12) / 2 * 2;
-  const int rows = sides / 2 + 1;
-  return r.builder.Grid(sides, rows, [&](int column, int row) {
-    const float down = kPi * static_cast<float>(rows - row) / static_cast<float>(rows);
-    const float round = 2 * kPi * static_cast<float>(column) / static_cast<float>(sides);
-    const Vec3 out(std::sin(down) * std::sin(round), std::cos(down),
-                   std::sin(down) * std::cos(round));
-    const bool hollow = (column + row) % 2 == 0 && row > 0 && row < rows;
-    return Vertex{.position = out * r.Number(hollow ? 1 : 0),
-                  .normal = out,
-                  .color = hollow ? Color{0.72F, 0.72F, 0.72F} : kWhite};
+  constexpr Color kHollow{0.88F, 0.72F, 0.66F};
+  return r.builder.Sphere(1, r.Sides(12)).Edit([&](Vertex& v) {
+    // Seeded by the place, so that both sides of the sphere's seam agree.
+    const Vec3 cell = glm::round(v.position * 37.0F);
+    const float depth = Random(std::lround(glm::dot(cell, Vec3(1, 101, 10007)))).Range(0, 1);
+    v.position *= glm::mix(r.Number(0), r.Number(1), depth);
+    v.color = Mix(kWhite, kHollow, depth * depth);
   });
 }
 

@@ -18,10 +18,11 @@ struct Chain {
   float reach = 0;
 };
 
-constexpr std::array<Chain, 3> kChains = {{
+constexpr std::array<Chain, 4> kChains = {{
     {"trunk", bone::kHips, bone::kChest, 1.01F, 0.13F},
     {"arm", bone::kForearm, bone::kUpperArm, kSkeleton[bone::kForearm].position.y, 0.06F},
     {"leg", bone::kShin, bone::kThigh, kSkeleton[bone::kShin].position.y, 0.06F},
+    {"ankle", bone::kFoot, bone::kShin, 0.165F, 0.045F},
 }};
 
 }  // namespace

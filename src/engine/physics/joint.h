@@ -36,6 +36,8 @@ class Joint final : public Component {
   // A motor turns the body toward this relative rotation with at most `motorTorque` newton metres.
   Quat target = kNoRotation;
   float motorTorque = 0;
+  // The fastest it turns, in radians a second.
+  float motorSpeed = 14;
 };
 
 }  // namespace rimguard

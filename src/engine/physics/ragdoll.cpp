@@ -31,6 +31,7 @@ RigidBody& Ragdoll::AddLimb(const LimbDef& def) {
     limb.joint = holder.Add<Joint>();
     limb.joint->Connect(*limb.body);
     limb.joint->rest = glm::conjugate(parent->def.twist) * def.twist;
+    limb.joint->motorSpeed = def.speed;
     limb.joint->limit = def.limit;
     limb.joint->hinge = def.hinge;
   }

@@ -22,6 +22,8 @@ struct LimbDef {
   float mass = 1;
   // Its joint's motor, in newton metres at scale 1.
   float torque = 0;
+  // As in Joint.
+  float speed = 14;
   // As in Joint, measured from the unturned bone.
   float limit = 180;
   std::optional<Joint::Hinge> hinge;

@@ -10,9 +10,8 @@
 namespace rimguard {
 namespace {
 
-// A motor closes its gap at this rate a second, and turns at most this many radians a second.
+// A motor closes its gap at this rate a second.
 constexpr float kMotorRate = 20;
-constexpr float kFastestMotor = 14;
 
 void Write(btScalar* to, Vec3 v) { std::copy_n(&v.x, 3, to); }
 
@@ -29,18 +28,19 @@ JointConstraint::JointConstraint(const Joint& joint, const End& holder, const En
       seconds_(seconds),
       mending_(ErrorReduction(seconds) / seconds) {
   const Quat rest = holder.pose.rotation * joint.rest;
-  const Vec3 motorError = TurnBetween(held.pose.rotation, holder.pose.rotation * joint.target);
+  const Vec3 gap = TurnBetween(held.pose.rotation, holder.pose.rotation * joint.target);
+  const Vec3 motorSpin = AtMost(gap * kMotorRate, joint.motorSpeed);
   if (joint.hinge) {
-    AddHinge(joint, rest, held.pose.rotation, motorError);
+    AddHinge(joint, rest, held.pose.rotation, motorSpin);
   } else {
-    AddBall(joint, rest, held.pose.rotation, motorError);
+    AddBall(joint, rest, held.pose.rotation, motorSpin);
   }
   AddAnchor(holder, held);
 }
 
-void JointConstraint::AddMotor(Vec3 axis, Vec3 error, float torque) {
+void JointConstraint::AddMotor(Vec3 axis, Vec3 spin, float torque) {
   if (torque <= 0) return;
-  const float speed = glm::dot(axis, AtMost(error * kMotorRate, kFastestMotor));
+  const float speed = glm::dot(axis, spin);
   rows_[rowCount_++] = {Vec3(0), axis, axis, speed, -torque * seconds_, torque * seconds_};
 }
 
@@ -49,9 +49,9 @@ void JointConstraint::AddLimit(Vec3 axis, float room) {
   rows_[rowCount_++] = {Vec3(0), axis, axis, speed, -SIMD_INFINITY, 0};
 }
 
-void JointConstraint::AddBall(const Joint& joint, Quat rest, Quat held, Vec3 motorError) {
+void JointConstraint::AddBall(const Joint& joint, Quat rest, Quat held, Vec3 motorSpin) {
   for (const Vec3 axis : {kRight, kUp, kForward}) {
-    AddMotor(held * axis, motorError, joint.motorTorque);
+    AddMotor(held * axis, motorSpin, joint.motorTorque);
   }
   const Vec3 turn = TurnBetween(rest, held);
   const float angle = glm::length(turn);
@@ -59,9 +59,9 @@ void JointConstraint::AddBall(const Joint& joint, Quat rest, Quat held, Vec3 mot
   if (joint.limit < 180 && angle > limit / 2) AddLimit(turn / angle, limit - angle);
 }
 
-void JointConstraint::AddHinge(const Joint& joint, Quat rest, Quat held, Vec3 motorError) {
+void JointConstraint::AddHinge(const Joint& joint, Quat rest, Quat held, Vec3 motorSpin) {
   const Vec3 pivot = rest * kRight;
-  AddMotor(pivot, motorError, joint.motorTorque);
+  AddMotor(pivot, motorSpin, joint.motorTorque);
 
   const float middle = (joint.hinge->low + joint.hinge->high) / 2;
   const float fromMiddle = glm::dot(pivot, TurnBetween(rest * Euler(middle, 0, 0), held));

@@ -40,11 +40,11 @@ class JointConstraint final : public btTypedConstraint {
     float mostImpulse = SIMD_INFINITY;
   };
 
-  void AddMotor(Vec3 axis, Vec3 error, float torque);
+  void AddMotor(Vec3 axis, Vec3 spin, float torque);
   // `room` is the angle left until the limit that turning about `axis` would reach.
   void AddLimit(Vec3 axis, float room);
-  void AddBall(const Joint& joint, Quat rest, Quat held, Vec3 motorError);
-  void AddHinge(const Joint& joint, Quat rest, Quat held, Vec3 motorError);
+  void AddBall(const Joint& joint, Quat rest, Quat held, Vec3 motorSpin);
+  void AddHinge(const Joint& joint, Quat rest, Quat held, Vec3 motorSpin);
   void AddAnchor(const End& holder, const End& held);
 
   float seconds_;

@@ -60,6 +60,7 @@ Simulation::Simulation() : configuration_(SmallPools()) {
   dynamics_.setForceUpdateAllAabbs(false);
   dynamics_.getPairCache()->setOverlapFilterCallback(this);
   dynamics_.getSolverInfo().m_numIterations = kSolverIterations;
+  dynamics_.getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
   dynamics_.getSolverInfo().m_restitutionVelocityThreshold = 1;
   // Kinematic pairs are wanted here, for their contacts.
   dispatcher_.setDispatcherFlags(dispatcher_.getDispatcherFlags() |

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "content/characters/character.h"
+#include "content/characters/wardrobe.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace rimguard {
+namespace {
+
+void ExpectSound(const Mesh& mesh, int mostTriangles) {
+  EXPECT_LE(mesh.triangleCount(), mostTriangles);
+  for (const Vertex& vertex : mesh.vertices) {
+    ASSERT_TRUE(std::isfinite(glm::dot(vertex.position, vertex.normal)));
+  }
+  EXPECT_NEAR(mesh.bounds.min.y, 0, 0.02F);
+}
+
+TEST(Looks, AreAllSoundAndWithinTheirBudgets) {
+  World world;
+  auto& wardrobe = world.Shared<Wardrobe>();
+  const std::pair<const char*, int> budgets[] = {
+      {"player", 5000}, {"rival", 4000}, {"passer", 4000}, {"cheerleader", 2200}, {"mascot", 5000}};
+  for (const auto& [cast, triangles] : budgets) {
+    for (int look = 0; look < wardrobe.LookCount(cast); ++look) {
+      SCOPED_TRACE(testing::Message() << cast << " " << look);
+      ExpectSound(*wardrobe.MeshOf({.cast = cast, .look = look, .pomPoms = triangles < 3000}), triangles);
+    }
+  }
+  ExpectSound(*wardrobe.MeshOf({.cast = "player", .fever = true}), 5000);
+}
+
+TEST(Looks, ChangeInPlaceAndFallBackToItemZero) {
+  World world;
+  const CharacterRig& rig = BuildCharacter(world, {});
+  const auto size = [&] {
+    world.Tick(0.01);
+    return rig.model->Get<SkinnedMeshRenderer>()->mesh->vertices.size();
+  };
+  const std::size_t plain = size();
+  rig.outfit->SetCharacter(999);
+  rig.outfit->SetHat(-1);
+  rig.outfit->SetSneakers(999);
+  EXPECT_EQ(size(), plain);
+  rig.outfit->SetFever(true);
+  EXPECT_NE(size(), plain);
+}
+
+TEST(Graphs, LeadOnlyToStatesTheyHave) {
+  World world;
+  for (const char* name : {"defender", "rival", "dancer"}) {
+    Animator& animator = *BuildCharacter(world, {.graph = name}).animator;
+    EXPECT_EQ(animator.state(), "Idle");
+    for (const AnimatorTransition& transition : CharacterGraph(world, name)->transitions) {
+      for (const std::string& state : {transition.from, transition.to}) {
+        animator.Play(state);
+        EXPECT_TRUE(state.empty() || animator.IsIn(state)) << name << " " << state;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace rimguard
