@@ -13,7 +13,6 @@ namespace {
 constexpr float kFloor = 0.1F;
 constexpr int kStanding = freeze::kPositionZ | freeze::kRotation;
 constexpr int kTumbling = freeze::kPositionZ | freeze::kRotationY | freeze::kRotationZ;
-constexpr Vec3 kLift{0, 300, 0};
 
 // Gets a falling character up, as the game does when he meets the ground.
 class Landing final : public Component {
@@ -25,7 +24,8 @@ class Landing final : public Component {
   void OnCollisionEnter(const Contact& /*contact*/) override {
     if (!airborne || rig->hips->impactVelocity().y >= -1) return;
     airborne = false;
-    rig->lift->force = kLift;
+    rig->lift->force = CharacterRig::kStandingLift;
+    rig->animator->SetTrigger("Land");
     if (!std::exchange(tumbling, false)) return;
     RotateLocalTo(rig->hips->object(), Euler(CharacterRig::kUprightHips), 0.5F).Linear();
     rig->hips->constraints = kStanding;
@@ -95,11 +95,14 @@ TEST(Defender, StandsWhereHeWasPutAtAnySize) {
   }
 }
 
-TEST(Defender, LeapsAboveTheRim) {
+TEST(Defender, LeapsAboveTheRimAndDoesNotSinkOnLanding) {
   Court court(1.5F);
   court.Leap(0);
-  court.Wait(3);
-  EXPECT_NEAR(court.highest, 7.7F, 0.2F);
+  const Object& foot = *court.rig.animator->bones.back();
+  float lowestAnkle = 1;
+  court.Wait(3, [&] { lowestAnkle = std::min(lowestAnkle, foot.position().y - kFloor); });
+  EXPECT_NEAR(court.highest, 7.7F, 0.15F);
+  EXPECT_GT(lowestAnkle, 0.12F);
 }
 
 TEST(Defender, LandsStandingFromAnyLeap) {
@@ -151,7 +154,7 @@ TEST(Defender, StaysCalmThroughSlowMotionAPauseAndGrowing) {
 
 TEST(Defender, ReachesForAPointAndLetsGo) {
   Court court(1.5F);
-  const Vec3 ball = court.rig.rightUpperArm->object().position() + Vec3(-0.6F, 0.6F, 0);
+  const Vec3 ball = court.rig.rightUpperArm->object().position() + Vec3(-0.7F, 0.7F, 0);
   court.Wait(0.5F, [&] { court.rig.ragdoll->Reach(*court.rig.rightHandBody, ball); });
   EXPECT_LT(glm::distance(court.rig.rightHand->position(), ball), 0.2F);
   court.Wait(0.6F);
@@ -187,6 +190,13 @@ TEST(Opponent, FlopsLiesStillAndIsStoodUpAgain) {
   court.rig.ragdoll->Stiffen();
   court.Wait(0.1F);
   EXPECT_GT(court.stature(), 1.2F);
+}
+
+TEST(Opponent, CollapsesFromAStandstill) {
+  Court court({.role = CharacterDef::Role::kOpponent, .graph = "rival"});
+  court.rig.ragdoll->GoLimp();
+  court.Wait(1.5F);
+  EXPECT_LT(court.stature(), 0.4F);
 }
 
 TEST(Opponent, DunksWithTheBallAtTheHoop) {

@@ -14,7 +14,8 @@ constexpr float kNearlyUp = 0.55F;
 }  // namespace
 
 void SoftLanding::OnPhysicsStep() {
-  if (rig->lift->force != kStandingLift || rig->ragdoll->pinWeight > 0 || !IsNearlyUp()) return;
+  const bool standing = rig->lift->force == CharacterRig::kStandingLift;
+  if (!standing || rig->ragdoll->pinWeight > 0 || !IsNearlyUp()) return;
   float mass = 0;
   float momentum = 0;
   for (const Ref<RigidBody>& limb : rig->ragdoll->muscles()) {

@@ -92,8 +92,7 @@ void Ragdoll::ReadClip() {
   for (Limb& limb : limbs_) {
     const Object& bone = *limb.def.bone;
     limb.animated = {model->ToLocal(bone.position()), toModel * bone.rotation() * limb.def.twist};
-    // One who is knocked out goes slack in the pose he had.
-    if (limb.joint && !knockedOut) {
+    if (limb.joint) {
       limb.motorTarget =
           glm::conjugate(limbs_[limb.def.parent].animated.rotation) * limb.animated.rotation;
     }

@@ -27,6 +27,8 @@ struct LimbDef {
   // As in Joint, measured from the unturned bone.
   float limit = 180;
   std::optional<Joint::Hinge> hinge;
+  // The rotation, against the unturned bone, toward which it sags when he is knocked out.
+  Quat sprawl = kNoRotation;
   // How its object is turned against the bone.
   Quat twist = kNoRotation;
 };

@@ -7,8 +7,8 @@
 namespace rimguard {
 namespace {
 
-// What is left of the motors when he is knocked out: enough to act as friction in the joints.
-constexpr float kKnockedOutStrength = 0.012F;
+// What is left of the motors when he is knocked out: too little to stand, enough to unfold.
+constexpr float kKnockedOutStrength = 0.05F;
 // The pin's natural frequency at full weight, in radians a second.
 constexpr float kPinFrequency = 60;
 // A pin that moves faster than this has been put somewhere else.
@@ -50,7 +50,7 @@ void Ragdoll::Drive(float seconds) {
 // His mass stays the same as he grows, so the torque that carries it goes with his size.
 void Ragdoll::DriveMotor(const Limb& limb) const {
   const float strength = knockedOut ? kKnockedOutStrength : 1;
-  limb.joint->target = limb.motorTarget;
+  limb.joint->target = knockedOut ? limb.joint->rest * limb.def.sprawl : limb.motorTarget;
   limb.joint->motorTorque = limb.def.torque * object().scale().y * strength;
 }
 

@@ -36,7 +36,8 @@ class RigidBody final : public Component {
   float angularDrag = 0.05F;
   // Makes it harder to turn than its shape suggests, which steadies a chain of joints.
   float inertiaScale = 1;
-  // Sweeps it along each step, so that it cannot pass through thin things. For fast spheres.
+  // Sweeps it along each step, so that it cannot pass through thin things. For what is fast and
+  // compact.
   bool continuous = false;
 
   // Zero while it is kinematic.

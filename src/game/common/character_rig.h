@@ -18,6 +18,8 @@ class CharacterRig final : public Component {
  public:
   // The hips' local rotation, in degrees, when he stands upright.
   static constexpr Vec3 kUprightHips{175, 0, 0};
+  // The lift of a defender who is standing or getting up.
+  static constexpr Vec3 kStandingLift{0, 300, 0};
 
   // The animated model, and its bones as they are drawn. A held ball is a child of a hand.
   Ref<Object> model;

@@ -72,13 +72,13 @@ const Exhibit kClips(
       Stage(studio, rig, static_cast<float>(arguments.Number(1, -50)));
       studio.Aim({0, 2, -7}, {0, 1.25F, 0}, 18);
       Object& left = HoldBall(*rig.leftHand, {0.058F, 0.05F, 0.2F});
-  Object& right = HoldBall(*rig.rightHand, {-0.04F, 0.1F, 0.198F});
-  std::vector<Picture> frames;
+      Object& right = HoldBall(*rig.rightHand, {-0.04F, 0.1F, 0.198F});
+      std::vector<Picture> frames;
       for (std::size_t word = 2; word < arguments.words.size(); ++word) {
         const std::string& state = arguments.words[word];
-    left.SetShown(state == "Shoot");
-    right.SetShown(state == "Run" || state == "Dunk");
-    rig.animator->Play(state);
+        left.SetShown(state == "Shoot");
+        right.SetShown(state == "Run" || state == "Dunk");
+        rig.animator->Play(state);
         const Clip& clip = rig.animator->clip();
         const float step = clip.seconds / (clip.looping ? kFrames : kFrames - 1);
         for (int frame = 0; frame < kFrames; ++frame) {
@@ -89,41 +89,53 @@ const Exhibit kClips(
       return ContactSheet(frames, kFrames);
     });
 
-const Exhibit kRagdolls("ragdolls", "a leap and its landing, and an opponent going limp",
-                        [](Studio& studio, const ExhibitArguments&) {
-  World& world = studio.Reset({240, 260});
-  studio.AddFloor();
-  world.Create("Floor", {0, -2, 0}).Add<Collider>(Shape::Box({100, 4, 100}));
-  CharacterRig& player = BuildCharacter(world, {.role = CharacterDef::Role::kPlayer});
-  player.object().SetRotation(Yaw(-90));
-  CharacterRig& rival = BuildCharacter(
-      world, {.role = CharacterDef::Role::kOpponent, .cast = "rival", .look = 1, .graph = "rival"});
-  rival.object().SetPose({{20, 0, 0}, Yaw(90)});
-  std::vector<Picture> frames;
-  const auto film = [&](const CharacterRig& rig, int count, float seconds) {
-    for (int i = 0; i < count; ++i) {
-      const Vec3 hips = rig.hips->object().position();
-      studio.Aim(hips + Vec3(0, 2, -10), hips + 0.4F * kUp, 22);
-      frames.push_back(studio.Shoot());
-      studio.Wait(seconds);
-    }
-  };
-  studio.Wait(1);
-  player.hips->AddForce({-9000, 28000, 0});
-  player.lift->force = Vec3(0);
-  player.animator->SetTrigger("Jumping");
-  film(player, 8, 0.05F);
-  film(player, 8, 0.2F);
-  film(player, 2, 0.05F);
-  player.lift->force = {0, 300, 0};
-  film(player, 6, 0.1F);
+const Exhibit kRagdolls(
+    "ragdolls", "a leap and its landing, and an opponent going limp",
+    [](Studio& studio, const ExhibitArguments&) {
+      World& world = studio.Reset({240, 260});
+      studio.AddFloor();
+      world.Create("Floor", {0, -2, 0}).Add<Collider>(Shape::Box({100, 4, 100}));
+      CharacterRig& player = BuildCharacter(world, {.role = CharacterDef::Role::kPlayer});
+      player.object().SetRotation(Yaw(-90));
+      CharacterRig& rival = BuildCharacter(
+          world,
+          {.role = CharacterDef::Role::kOpponent, .cast = "rival", .look = 1, .graph = "rival"});
+      rival.object().SetPose({{20, 0, 0}, Yaw(90)});
+      std::vector<Picture> frames;
+      const auto film = [&](const CharacterRig& rig, int count, float seconds) {
+        for (int i = 0; i < count; ++i) {
+          const Vec3 hips = rig.hips->object().position();
+          studio.Aim(hips + Vec3(0, 2, -10), hips + 0.4F * kUp, 22);
+          frames.push_back(studio.Shoot());
+          studio.Wait(seconds);
+        }
+      };
+      studio.Wait(1);
+      player.hips->AddForce({-9000, 28000, 0});
+      player.lift->force = Vec3(0);
+      player.animator->SetTrigger("Jumping");
+      film(player, 8, 0.05F);
+      film(player, 8, 0.2F);
+      film(player, 2, 0.05F);
+      player.lift->force = CharacterRig::kStandingLift;
+      player.animator->SetTrigger("Land");
+      film(player, 6, 0.1F);
 
-  rival.animator->SetBool("Dunk", true);
-  JumpTo(rival.object(), {25, 3.5F, 0}, 2.5F, 1.7F).Linear().OnComplete([&] { rival.ragdoll->GoLimp(); });
-  studio.Wait(1.7F);
-  film(rival, 16, 0.12F);
-  return ContactSheet(frames, 8);
-});
+      rival.animator->SetBool("Dunk", true);
+      JumpTo(rival.object(), {25, 3.5F, 0}, 2.5F, 1.7F).Linear().OnComplete([&] {
+        rival.ragdoll->GoLimp();
+      });
+      studio.Wait(1.7F);
+      film(rival, 8, 0.25F);
+      rival.object().SetPosition({20, 0, 0});
+      rival.animator->SetBool("Dunk", false);
+      rival.animator->Play("Idle");
+      rival.ragdoll->Stiffen();
+      studio.Wait(0.5F);
+      rival.ragdoll->GoLimp();
+      film(rival, 8, 0.25F);
+      return ContactSheet(frames, 8);
+    });
 
 }  // namespace
 }  // namespace rimguard

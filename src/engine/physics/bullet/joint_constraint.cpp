@@ -12,6 +12,8 @@ namespace {
 
 // A motor closes its gap at this rate a second.
 constexpr float kMotorRate = 20;
+// A gap in a joint shows more than a wrong angle does, so it is mended this much faster.
+constexpr float kAnchorUrgency = 2.5F;
 
 void Write(btScalar* to, Vec3 v) { std::copy_n(&v.x, 3, to); }
 
@@ -78,8 +80,9 @@ void JointConstraint::AddAnchor(const End& holder, const End& held) {
   const Vec3 holderArm = holder.anchor - FromBullet(holder.body.getCenterOfMassPosition());
   const Vec3 heldArm = held.anchor - FromBullet(held.body.getCenterOfMassPosition());
   for (const Vec3 axis : {kRight, kUp, kForward}) {
-    rows_[rowCount_++] = {axis, glm::cross(holderArm, axis), glm::cross(heldArm, axis),
-                          glm::dot(axis, holder.anchor - held.anchor) * mending_};
+    rows_[rowCount_++] = {
+        axis, glm::cross(holderArm, axis), glm::cross(heldArm, axis),
+        glm::dot(axis, holder.anchor - held.anchor) * (kAnchorUrgency * mending_)};
   }
 }
 

@@ -23,6 +23,11 @@ std::unique_ptr<btCollisionShape> MakeShape(const Shape& shape) {
   return std::make_unique<btBoxShape>(ToBullet(glm::max(shape.extent, kSmallestSize)));
 }
 
+float InnerRadius(const Shape& shape) {
+  if (shape.kind != Shape::Kind::kBox) return shape.radius;
+  return std::min({shape.extent.x, shape.extent.y, shape.extent.z});
+}
+
 Quat ShapeRotation(const Shape& shape) {
   if (shape.kind != Shape::Kind::kCapsule || shape.extent == Vec3(0)) return kNoRotation;
   const Vec3 axis = glm::normalize(shape.extent);
@@ -95,8 +100,8 @@ void Proxy::Rebuild(const Setup& setup) {
   body_.setCollisionFlags(flags);
   body_.forceActivationState(setup.motion == Motion::kScenery ? ISLAND_SLEEPING
                                                               : DISABLE_DEACTIVATION);
-  body_.setCcdMotionThreshold(setup.continuous ? setup.shape.radius / 2 : 0);
-  body_.setCcdSweptSphereRadius(setup.shape.radius * 0.9F);
+  body_.setCcdMotionThreshold(setup.continuous ? InnerRadius(setup.shape) / 2 : 0);
+  body_.setCcdSweptSphereRadius(InnerRadius(setup.shape) * 0.9F);
   Place(collider_.object().pose());
   world_.addRigidBody(&body_, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
 }

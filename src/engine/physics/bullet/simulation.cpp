@@ -6,7 +6,7 @@
 namespace rimguard {
 namespace {
 
-constexpr int kSolverIterations = 24;
+constexpr int kSolverIterations = 32;
 // Solids this close count as touching, so that a resting contact does not flicker.
 constexpr float kTouchingGap = 0.01F;
 
