@@ -6,6 +6,7 @@
 #include "content/characters/character.h"
 #include "engine/physics/contact.h"
 #include "engine/time/tween.h"
+#include "game/common/tags.h"
 
 namespace rimguard {
 namespace {
@@ -29,6 +30,21 @@ class Landing final : public Component {
     if (!std::exchange(tumbling, false)) return;
     RotateLocalTo(rig->hips->object(), Euler(CharacterRig::kUprightHips), 0.5F).Linear();
     rig->hips->constraints = kStanding;
+  }
+};
+
+// Counts the player's limbs that reach its object.
+class Touches final : public Component {
+ public:
+  int solid = 0;
+  int trigger = 0;
+
+  void OnCollisionEnter(const Contact& contact) override { solid += IsPlayer(contact); }
+  void OnTriggerEnter(const Contact& contact) override { trigger += IsPlayer(contact); }
+
+ private:
+  static int IsPlayer(const Contact& contact) {
+    return contact.other.object().tag == tag::kPlayer ? 1 : 0;
   }
 };
 
@@ -190,6 +206,26 @@ TEST(Opponent, FlopsLiesStillAndIsStoodUpAgain) {
   court.rig.ragdoll->Stiffen();
   court.Wait(0.1F);
   EXPECT_GT(court.stature(), 1.2F);
+}
+
+TEST(Opponent, AndHisBallHearOfTheDefenderHeRunsInto) {
+  Court court(1.5F);
+  const CharacterRig& rival =
+      BuildCharacter(court.world, {.role = CharacterDef::Role::kOpponent, .graph = "rival"});
+  rival.object().SetPose({{-4, kFloor, -0.25F}, Yaw(90)});
+  Object& ball = rival.rightHand->AddChild("Ball", {-0.04F, 0.1F, 0.198F});
+  ball.Add<RigidBody>().kinematic = true;
+  ball.Add<Collider>(Shape::Sphere(0.22F)).trigger = true;
+  const Touches& onBall = ball.Add<Touches>();
+  const Touches& onBox = rival.object().Add<Touches>();
+
+  MoveX(rival.object(), 0, 1).Linear();
+  court.Wait(1);
+  EXPECT_GT(onBall.trigger, 0);
+  EXPECT_GT(onBox.solid, 0);
+  rival.object().Destroy();
+  court.Wait(2);
+  court.ExpectStandingStill();
 }
 
 TEST(Opponent, CollapsesFromAStandstill) {
