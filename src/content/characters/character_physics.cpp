@@ -13,7 +13,8 @@ namespace rimguard {
 namespace {
 
 // Slim, so that a defender who only brushes past does not foul.
-constexpr Vec3 kBoxSize{0.6F, 1.75F, 0.42F};
+constexpr Vec3 kBoxSize{0.6F, 1.8F, 0.5F};
+constexpr Vec3 kBoxCenter{0, 0.9F, 0.05F};
 
 Shape Down(float radius, float from, float to) {
   return Shape::Capsule(radius, {0, -from, 0}, {0, -to, 0});
@@ -94,7 +95,7 @@ void AddPhysics(CharacterRig& rig, int limbLayer, std::string_view limbTag) {
   limbs.tag = {};
 
   root.Add<RigidBody>().kinematic = true;
-  rig.box = root.Add<Collider>(Shape::Box(kBoxSize, {0, kBoxSize.y / 2, 0}));
+  rig.box = root.Add<Collider>(Shape::Box(kBoxSize, kBoxCenter));
   rig.box->family = limbs;
   rig.box->friction = 0;
 }
@@ -113,6 +114,8 @@ void AddPlayerPhysics(CharacterRig& rig) {
 void AddOpponentPhysics(CharacterRig& rig) {
   AddPhysics(rig, layer::kStandingOpponent, {});
   rig.object().SetLayer(layer::kOpponentBox);
+  // Or his arms would shove the defender aside before his box had heard of it.
+  rig.ragdoll->solidWhileKinematic = false;
   rig.ragdoll->Stiffen();
 }
 

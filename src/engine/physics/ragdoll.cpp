@@ -42,12 +42,13 @@ RigidBody& Ragdoll::AddLimb(const LimbDef& def) {
 void Ragdoll::SetMode(Mode mode) {
   const Mode before = std::exchange(mode_, mode);
   if (mode == before) return;
+  const bool solid = mode == Mode::kActive || (mode == Mode::kKinematic && solidWhileKinematic);
   for (const Limb& limb : limbs_) {
     RigidBody& body = *limb.body;
     body.kinematic = mode != Mode::kActive;
     body.SetVelocity(AtMost(body.trackedVelocity_, kFastestHandover));
     body.SetAngularVelocity(AtMost(body.trackedSpin_, kFastestHandover));
-    limb.collider->SetEnabled(mode != Mode::kDisabled);
+    limb.collider->SetEnabled(solid);
     if (limb.joint) limb.joint->SetEnabled(mode == Mode::kActive);
   }
   if (mode == Mode::kActive) return;

@@ -53,6 +53,8 @@ class Ragdoll final : public Component {
   float pinWeight = 1;
   // Slackens the motors, so that he flops. Leaving the active mode clears it.
   bool knockedOut = false;
+  // Whether the limbs touch anything while kinematic. Read when the mode changes.
+  bool solidWhileKinematic = true;
 
   // Its object takes the bone's name, and the ragdoll object's layer and tag.
   RigidBody& AddLimb(const LimbDef& def);
