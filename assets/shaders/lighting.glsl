@@ -14,5 +14,9 @@ vec3 ToScreen(vec3 light) {
 
 vec3 Fill(vec3 facing) { return mix(groundFill, skyFill, facing.y * 0.5 + 0.5); }
 
-// Wraps a little past the horizon, which makes round things look soft.
-float Sunlight(vec3 facing) { return clamp(dot(facing, toSun) * 0.9 + 0.15, 0.0, 1.0); }
+// Wraps a little past the horizon, which makes round things look soft, and levels off, so that a
+// floor is not much brighter than those who stand on it.
+float Sunlight(vec3 facing) {
+  float turned = clamp(dot(facing, toSun) * 0.9 + 0.15, 0.0, 1.0);
+  return turned * (1.5 - 0.7 * turned);
+}

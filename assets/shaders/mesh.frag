@@ -25,9 +25,11 @@ out vec4 pixel;
 // How much of the sun arrives. Shadows fade out towards the edge of the map.
 float Unshaded() {
 #ifdef SHADOWED
-  const vec3 spread = vec3(0.6, 0.35, 0.0) / SHADOW_MAP_SIZE;
+  const vec3 along = vec3(0.9, 0.45, 0.0) / SHADOW_MAP_SIZE;
+  const vec3 across = vec3(-along.y, along.x, 0.0);
   vec3 at = shadowPointAndDepth.xyz;
-  float lit = 0.5 * (texture(shadowMap, at + spread) + texture(shadowMap, at - spread));
+  float lit = 0.25 * (texture(shadowMap, at + along) + texture(shadowMap, at - along) +
+                      texture(shadowMap, at + across) + texture(shadowMap, at - across));
   vec3 fromMiddle = abs(at - 0.5);
   float edge = max(fromMiddle.x, max(fromMiddle.y, fromMiddle.z));
   return mix(lit, 1.0, clamp((edge - 0.44) * 18.0, 0.0, 1.0));

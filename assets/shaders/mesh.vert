@@ -76,7 +76,9 @@ void main() {
 
   // Looking the shadow up a little off the surface keeps a surface from shading itself.
   vec3 shadowPoint = (toShadow * vec4(point.xyz + facing * shadowTexel * 2.0, 1.0)).xyz;
-  shadowPointAndDepth = vec4(shadowPoint * 0.5 + 0.5, gl_Position.w);
+  // A lamp carries further through the fog than a wall does.
+  float fogDepth = gl_Position.w * (1.0 - 0.6 * ownLight * ownLight * ownLight);
+  shadowPointAndDepth = vec4(shadowPoint * 0.5 + 0.5, fogDepth);
 #ifdef TEXTURED
   texturePoint = uv;
 #endif

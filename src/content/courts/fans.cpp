@@ -18,6 +18,9 @@ constexpr Vec3 kTierStep{0, 0.6F, -1.1F};
 constexpr int kSeats = 8;
 constexpr float kSeatWidth = 1.02F;
 constexpr int kPoses = 7;
+// The ball flies in front of the crowd, which is washed out and evenly lit so as not to hide it.
+constexpr float kHaze = 0.2F;
+constexpr float kGlow = 0.4F;
 
 // Rows count along the front tier of the upgraded stands first; the other stands come last.
 Vec3 RowCenter(int row) {
@@ -27,21 +30,24 @@ Vec3 RowCenter(int row) {
   return kFirstTier + kRight * kStandX[stand] + kTierStep * static_cast<float>(tier);
 }
 
-bool AlwaysTaken(int row, int seat) { return (seat * 3 + row * 5) % kSeats < 3; }
+bool AlwaysTaken(int row, int seat) { return (seat * 3 + row * 5 + row / 3 * 2) % kSeats < 3; }
 
 // A handful of different people, to be copied about the stands.
-std::vector<MeshPtr> BuildPeople(World& world, const ModelStyle& courtStyle) {
+std::vector<MeshPtr> BuildPeople(World& world, const CourtDesign& court) {
   constexpr std::array kSkins = {0xFFD9B8, 0xB9794E, 0xF0B98A, 0x8A5A3C};
   constexpr std::array kHair = {0x4A3428, 0xF2C75C, 0x2E2A3A, 0xC2683A, 0x6B4A35};
   constexpr std::array kShirts = {0xFFE07A, 0x8FE3C0, 0xFFFFFF, 0xFFB3CF, 0xC3ADF7, 0x9ADCF5};
   std::vector<MeshPtr> people;
   for (int i = 0; i < 2 * kPoses + 3; ++i) {
-    ModelStyle style = courtStyle;
+    ModelStyle style = court.style;
     style.palette["skin"] = Rgb(kSkins[i % kSkins.size()]);
     style.palette["hair"] = Rgb(kHair[i % kHair.size()]);
     style.palette["shirt"] = Rgb(kShirts[i % kShirts.size()]);
     MeshBuilder builder;
-    AddModel(world, builder, fmt::format("fans/fan{}", i % kPoses), style);
+    AddModel(world, builder, fmt::format("fans/fan{}", i % kPoses), style).Edit([&](Vertex& v) {
+      v.color = Mix(v.color, court.atmosphere.fogColor, kHaze);
+      v.glow = kGlow;
+    });
     people.push_back(builder.Build());
   }
   return people;
@@ -55,12 +61,14 @@ void Seat(MeshBuilder& crowd, const std::vector<MeshPtr>& people, int row, int s
   const Vec3 place = RowCenter(row) + kRight * (along + random.Range(-0.12F, 0.12F));
   const Quat facing = Yaw(random.Range(-5, 30));
   crowd.Append(*random.Pick(people))
-      .Edit([&](Vertex& v) { v.uv = {own, 0.55F + 0.3F * v.position.y}; })
+      .Edit([&](Vertex& v) {
+        v.uv = {own, 0.55F + 0.3F * v.position.y};
+      })
       .Transform(Compose(place, facing, Vec3(random.Range(0.9F, 1.08F))));
 }
 
 MeshPtr BuildCrowd(World& world, int court, int rowsShown) {
-  const std::vector<MeshPtr> people = BuildPeople(world, ReadCourtDesign(court).style);
+  const std::vector<MeshPtr> people = BuildPeople(world, ReadCourtDesign(court));
   MeshBuilder crowd;
   for (int row = 0; row < static_cast<int>(kStandX.size()) * kTiers; ++row) {
     for (int seat = 0; seat < kSeats; ++seat) {
@@ -88,7 +96,8 @@ FanStand& BuildFanStand(World& world, int court) {
   stand.crowd->material = {
       .gloss = 0, .rim = 0, .castsShadow = false, .receivesShadow = false, .crowdBob = 0.06F};
   stand.crowdWithRows = [&world, court](int rows) { return CachedCrowd(world, court, rows); };
-  for (int row = 0; row < FanStand::kRows; ++row) stand.rowPositions.push_back(RowCenter(row) + kUp);
+  for (int row = 0; row < FanStand::kRows; ++row)
+    stand.rowPositions.push_back(RowCenter(row) + kUp);
   return stand;
 }
 

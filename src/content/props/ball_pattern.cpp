@@ -34,7 +34,7 @@ struct Coat {
 float Longitude(Vec3 p) { return std::atan2(p.x, p.z); }
 
 float Seams(const Coat& coat, Vec3 p) {
-  const float curve = std::abs(std::abs(p.x) - 0.62F - 0.24F * p.z * p.z) * 1.3F;
+  const float curve = std::abs(std::abs(p.x) - 0.48F - 0.62F * p.y * p.y) * 0.9F;
   return coat.size - std::min({std::abs(p.x), std::abs(p.y), curve});
 }
 

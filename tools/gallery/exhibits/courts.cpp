@@ -41,7 +41,9 @@ void SetUpCourt(Studio& studio, int court, int viewpoint, int fanRows) {
 const Exhibit kCourts("courts", "[first] [count] [fan rows]: courts from the usual camera",
                       [](Studio& studio, const ExhibitArguments& arguments) {
                         const int count = arguments.Number(1, 5);
-                        const glm::ivec2 size = glm::ivec2(9, 16) * (count <= 4 ? 60 : count <= 5 ? 44 : 28);
+                        const glm::ivec2 size = glm::ivec2(9, 16) * (count <= 4   ? 60
+                                                                     : count <= 5 ? 44
+                                                                                  : 28);
                         return studio.Sheet(count, 7, size, [&](int i) {
                           const int court = arguments.Number(0, 0) + i;
                           SetUpCourt(studio, court, 0, arguments.Number(2, 0));
@@ -51,7 +53,7 @@ const Exhibit kCourts("courts", "[first] [count] [fan rows]: courts from the usu
 
 const Exhibit kCourtViews("court-views", "[court]: one court from every camera",
                           [](Studio& studio, const ExhibitArguments& arguments) {
-                            return studio.Sheet(kViewpoints.size(), 8, {243, 432}, [&](int view) {
+                            return studio.Sheet(kViewpoints.size(), 8, {198, 352}, [&](int view) {
                               SetUpCourt(studio, arguments.Number(0, 0), view, FanStand::kRows);
                             });
                           });
