@@ -9,33 +9,37 @@
 namespace rimguard {
 namespace {
 
-constexpr Sprite kVeil{.fill = Rgb(0x131a4a).WithAlpha(0.62F),
-                       .fillBottom = Rgb(0x131a4a).WithAlpha(0.8F)};
+constexpr Color kNight = Rgb(0x131a4a);
+constexpr Sprite kVeil{.fill = kNight.WithAlpha(0.62F),
+                       .fillBottom = kNight.WithAlpha(0.8F)};
 constexpr Sprite kWall{.fill = Rgb(0x3fa4ff), .fillBottom = Rgb(0x3442c4)};
 
-void AddBackdrop(const Widget& root, Backdrop backdrop) {
-  const bool dimmed = backdrop == Backdrop::kDimmed;
-  // Its smoothed edges lie off the screen.
-  const Widget sheet = root.Picture(dimmed ? kVeil : kWall, Stretched(Vec2(-8)));
-  sheet.Get<Image>().blocksPointer = true;
-  if (dimmed) sheet.node().Add<Entrance>().fromScale = 1;
+void AddShades(const Widget& sheet) {
+  constexpr Color kDark = kNight.WithAlpha(0.75F);
+  constexpr Color kClear = kNight.WithAlpha(0);
+  sheet.Picture({.fill = kDark, .fillBottom = kClear}, {.anchorMin = {0, 0.58F}, .anchorMax = {1, 1}});
+  sheet.Picture({.fill = kClear, .fillBottom = kDark}, {.anchorMin = {0, 0}, .anchorMax = {1, 0.36F}});
 }
 
-// Templates make an object without a parent, so they cannot use AddNode.
-Object& LooseNode(World& world, std::string name, Vec2 size) {
-  Object& node = world.Create(std::move(name));
-  node.Add<Rect>().size = size;
-  return node;
+void AddBackdrop(const Widget& root, Backdrop backdrop) {
+  // Its smoothed edges lie off the screen.
+  const Widget sheet = root.Picture(backdrop == Backdrop::kSolid ? kWall : kVeil, Stretched(Vec2(-8)));
+  sheet.Get<Image>().blocksPointer = true;
+  if (backdrop != Backdrop::kSolid) sheet.node().Add<Entrance>().fromScale = 1;
+  if (backdrop == Backdrop::kShaded) {
+    sheet.Get<Image>().fillAmount = 0;
+    AddShades(sheet);
+  }
 }
 
 Object& BuildFlyingGem(World& world) {
-  Object& gem = LooseNode(world, "Gem", Vec2(90));
+  Object& gem = CreateNode(world, "Gem", Vec2(90));
   gem.Add<Image>().sprite = IconSprite("gem");
   return gem;
 }
 
 Text& BuildEarningIndicator(World& world) {
-  auto& text = LooseNode(world, "Earning", {180, 70}).Add<Text>();
+  auto& text = CreateNode(world, "Earning", {180, 70}).Add<Text>();
   text.style = Lettering(56, kGemCyan);
   return text;
 }
@@ -51,7 +55,6 @@ Panel AddPanel(Object& canvas, std::string name, Backdrop backdrop) {
 }
 
 Place TopLeftButton() { return At(anchor::kTopLeft, {100, -100}, kIconButtonSize); }
-Place TopRightButton() { return At(anchor::kTopRight, {-100, -100}, kIconButtonSize); }
 
 GemCounter& AddGemCounter(const Panel& panel) {
   const Widget pill = panel.body.Counter("gem", At(anchor::kTopRight, {-165, -96}, {270, 88}));

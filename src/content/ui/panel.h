@@ -11,6 +11,8 @@ class GemCounter;
 enum class Backdrop {
   // The court shows, and takes the presses that miss the panel's pieces.
   kNone,
+  // The middle of the court stays bright, between a darker top and bottom.
+  kShaded,
   // The court shows through a veil.
   kDimmed,
   // A screen of its own.
@@ -28,9 +30,8 @@ struct Panel {
 // It starts hidden. `name` is its field in the hub.
 Panel AddPanel(Object& canvas, std::string name, Backdrop backdrop = Backdrop::kDimmed);
 
-// The corners that every panel uses for the same things.
+// Where every panel has its settings, pause or back button.
 Place TopLeftButton();
-Place TopRightButton();
 
 // The player's balance, in the top right corner.
 GemCounter& AddGemCounter(const Panel& panel);

@@ -65,10 +65,10 @@ Widget Widget::ProgressBar(const Place& place, const Hue& hue) const {
 }
 
 Widget Widget::Sunburst(const Place& place, Color color) const {
-  const Widget burst = Picture({.fill = color.WithAlpha(0.5F), .rays = 14}, place);
+  const Widget burst = Picture({.fill = color.WithAlpha(0.5F * color.a), .rays = 14}, place);
   burst.node().Add<IdleMotion>().spin = -14;
   const float glow = 0.7F * place.size.y;
-  burst.Picture({.radius = kFullyRound, .fill = color.WithAlpha(0.6F), .blur = glow / 2},
+  burst.Picture({.radius = kFullyRound, .fill = color.WithAlpha(0.6F * color.a), .blur = glow / 2},
                 Sized(Vec2(glow)));
   return burst;
 }

@@ -47,6 +47,12 @@ Object& AddNode(Object& parent, std::string name, const Place& place) {
   return node;
 }
 
+Object& CreateNode(World& world, std::string name, Vec2 size) {
+  Object& node = world.Create(std::move(name));
+  node.Add<Rect>().size = size;
+  return node;
+}
+
 Rect& RectOf(const Object& node) {
   auto* rect = node.Get<Rect>();
   if (rect == nullptr) Fatal(node.name + " is not a node of the interface");

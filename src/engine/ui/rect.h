@@ -75,6 +75,9 @@ inline Place Stretched(Vec2 margin = Vec2(0)) {
 
 Object& AddNode(Object& parent, std::string name, const Place& place = Stretched());
 
+// A node without a parent yet, as a Template makes.
+Object& CreateNode(World& world, std::string name, Vec2 size);
+
 // The object must be a node.
 Rect& RectOf(const Object& node);
 inline Rect& RectOf(const Component& component) { return RectOf(component.object()); }

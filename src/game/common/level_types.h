@@ -53,6 +53,13 @@ constexpr Scene SceneOfLevelType(std::string_view word) {
 // The mode that has taken a level's scene over.
 enum class BonusMode { kNone, kDunk, kShot, kThreePointContest, kDunkContest };
 
+// As panels name it.
+constexpr std::string_view TitleOf(BonusMode mode) {
+  constexpr std::array<std::string_view, 5> kTitles = {"", "Dunk Challenge", "Shot Challenge",
+                                                       "3 Point Contest", "Dunk Contest"};
+  return kTitles[static_cast<int>(mode)];
+}
+
 namespace fail_reason {
 
 inline constexpr std::string_view kFaul = "Faul";

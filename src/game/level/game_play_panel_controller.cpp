@@ -1,0 +1,110 @@
+// The in-level panel's title and counters.
+#include "game/level/game_play_panel_controller.h"
+
+#include <algorithm>
+
+#include "game/common/number_text.h"
+#include "game/level/game_controller.h"
+#include "game/shell/button_handler.h"
+
+namespace rimguard {
+namespace {
+
+constexpr int kMostBallIcons = 5;
+constexpr float kBallIconScale = 0.35F;
+constexpr Color kBallShadow{0.67058825F, 0.67058825F, 0.67058825F, 0.6862745F};
+
+}  // namespace
+
+void GamePlayPanelController::OnEnable() {
+  clock().scale = 1;
+  levelText->text = Title();
+  halloweenCounter->SetShown(InScene(Scene::kHalloween));
+  retryButton->SetShown(!hub().passLevel);
+  const BonusMode mode = level().bonusMode;
+  if (mode != BonusMode::kNone && mode != BonusMode::kThreePointContest) feverButton->Hide();
+  SetKeyImages();
+  ShowCounters();
+}
+
+// Hiding the panel ends its sequences, so nothing else would put their pieces away.
+void GamePlayPanelController::OnDisable() {
+  BlockText->object().Hide();
+  for (const Ref<Object>& piece : {FaulText, fakeKey, keyImages, fakeChest, chestImage}) {
+    piece->Hide();
+  }
+}
+
+std::string GamePlayPanelController::Title() const {
+  if (InScene(Scene::kHalloween)) return "Halloween";
+  if (saved().level() == 0) return "Tutorial";
+  if (level().bonusMode != BonusMode::kNone) return std::string(TitleOf(level().bonusMode));
+  return LevelText(saved().level());
+}
+
+bool GamePlayPanelController::countsBlocks() const {
+  if (InScene(Scene::kBallMachine)) return tuning().canFailOnBallMachine;
+  return tuning().activateBallCounter && !InScene(Scene::kBoss);
+}
+
+void GamePlayPanelController::ShowCounters() {
+  const bool counted = level().bonusMode == BonusMode::kNone && !InScene(Scene::kHalloween) &&
+                       !InScene(Scene::kTutorial);
+  const bool contested = counted && !InScene(Scene::kBallMachine);
+
+  foulBar->SetShown(contested && tuning().activateFoul && !InScene(Scene::kDunkLevel) &&
+                    !InScene(Scene::kShotLevel));
+  SetFoulText();
+  for (const Ref<Object>& row : {HeartImages, HeartShadows}) {
+    row->SetShown(contested && tuning().activateHeartCounter);
+  }
+  for (const Ref<Object>& row : {BallImages, BallShadows}) row->SetShown(counted && countsBlocks());
+  if (BallImages->children().empty()) SetBallImages();
+}
+
+void GamePlayPanelController::SetKeyImages() {
+  const int collected = saved().GetInt(key::kCollectedKeyCount);
+  for (int i = 0; i < std::min(collected, static_cast<int>(keySlots.size())); ++i) {
+    keySlots[i]->color = kWhite;
+  }
+}
+
+void GamePlayPanelController::SetBallImages() {
+  const int count = std::min(level().neededBlocks(), kMostBallIcons);
+  const auto spacing = static_cast<float>(175 - 6 * count);
+  for (int i = 0; i < count; ++i) {
+    const auto add = [&](Object& row) -> Image& {
+      Image& icon = ballImageSprite.SpawnUnder(row);
+      icon.object().SetLocalPosition(kRight * (spacing * static_cast<float>(2 * i + 1 - count) / 2));
+      icon.object().SetLocalScale(kBallIconScale);
+      return icon;
+    };
+    Image& shadow = add(*BallShadows);
+    shadow.color = kBallShadow;
+    shadow.sprite.grey = true;
+    add(*BallImages).object().Hide();
+  }
+}
+
+void GamePlayPanelController::SetFoulText() {
+  foulText->text = fmt::format("{}/{}", foulCount, level().allowedFouls());
+}
+
+void GamePlayPanelController::ActivateBallImage() {
+  if (!countsBlocks() || blockCount >= static_cast<int>(BallImages->children().size())) return;
+  Object& icon = *BallImages->children()[blockCount++];
+  icon.Show();
+  icon.SetLocalScale(0);
+  ScaleTo(icon, kBallIconScale, 0.35F).Eased(ease::OutBack);
+}
+
+void GamePlayPanelController::DeactivateHeartImage() {
+  if (heartCount >= 0) HeartImages->children()[heartCount--]->Hide();
+}
+
+void GamePlayPanelController::ResetHeartImages() {
+  for (Object* heart : HeartImages->children()) heart->Show();
+  heartCount = kHearts - 1;
+}
+
+}  // namespace rimguard

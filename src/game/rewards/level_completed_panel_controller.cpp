@@ -1,0 +1,115 @@
+#include "game/rewards/level_completed_panel_controller.h"
+
+#include "game/common/number_text.h"
+#include "game/level/game_controller.h"
+#include "game/rewards/earnings.h"
+#include "game/shell/button_handler.h"
+
+namespace rimguard {
+namespace {
+
+constexpr std::string_view kPayoutReason = "Level Completed Gem Earned";
+constexpr float kPayoutSeconds = 3;
+constexpr float kClaimMultiplier = 3;
+
+}  // namespace
+
+// The panel is shown again on the way back from the settings, so what pays or records is done here.
+void LevelCompletedPanelController::OnCreate() {
+  if (InScene(Scene::kHalloween)) SettleHalloweenLevel();
+}
+
+void LevelCompletedPanelController::OnEnable() {
+  levelText->text = Title();
+  SetLabels();
+  OfferWayOut();
+  ShowProgress();
+  if (paysAtOnce() && staticRewardBar->shownSelf()) {
+    // In a frame, once the counter has been shown too.
+    After(0, [this] {
+      gemCounter->PayOut(hub().GetEarning(), *staticRewardBar, saved().level(), kPayoutReason);
+    });
+    staticRewardBar->Hide();
+  }
+}
+
+bool LevelCompletedPanelController::paysAtOnce() const {
+  return InScene(Scene::kHalloween) && tuning().useExitButtonOnHalloweenLevelEnd;
+}
+
+std::string LevelCompletedPanelController::Title() const {
+  if (InScene(Scene::kHalloween)) return "Halloween";
+  const BonusMode mode = level().bonusMode;
+  // A challenge that follows a level is paid together with it, under the level's name.
+  const bool challenge = mode == BonusMode::kDunk || mode == BonusMode::kShot;
+  if (mode == BonusMode::kNone || (challenge && tuning().dunkModeOrder == "End")) {
+    return LevelText(saved().level() - 1);
+  }
+  return std::string(TitleOf(mode));
+}
+
+void LevelCompletedPanelController::SetLabels() {
+  const int blocks = level().BlockCount;
+  float earning = LevelEarning(game(), blocks);
+  if (InScene(Scene::kHalloween)) {
+    earning = static_cast<float>(HalloweenEarning(game(), blocks));
+  } else if (tuning().upgradesActive && level().bonusMode == BonusMode::kThreePointContest) {
+    earning = static_cast<float>(ThreePointContestEarning(game()));
+  }
+  earningText->text = "+" + FloatText(earning);
+  rewardText->text = "+" + FloatText(kClaimMultiplier * earning);
+}
+
+void LevelCompletedPanelController::OfferWayOut() {
+  if (level().bonusMode == BonusMode::kThreePointContest) return noThanksButton->Show();
+  const Ref<Object> wayOut = paysAtOnce() ? exitButton : noThanksButton;
+  After(tuning().noThanksButtonDelay, [wayOut] { wayOut->Show(); });
+}
+
+void LevelCompletedPanelController::ShowProgress() {
+  const BonusMode mode = level().bonusMode;
+  if (mode == BonusMode::kThreePointContest) {
+    staticRewardBar->Hide();
+    Cycling(contestPictures, saved().GetInt(key::kThreePointContestLevel) - 1)->Show();
+  }
+
+  const bool christmas = saved().GetBool(key::kChristmasThemeActive) && hub().CheckChristmasModeAvailablity();
+  if (tuning().useLevelProgressBar && !christmas && !InScene(Scene::kHalloween) &&
+      (mode == BonusMode::kNone || mode == BonusMode::kDunkContest)) {
+    LevelStoryUI->SetStoryAfterWin();
+  } else {
+    LevelStoryUI->object().Hide();
+  }
+}
+
+void LevelCompletedPanelController::SettleHalloweenLevel() {
+  const int score = level().BlockCount;
+  const int record = saved().GetInt(key::kHalloweenLevelBlockRecord);
+  replayButton->Show();
+  newRecordMark->SetShown(score > record);
+  oldRecordMark->SetShown(score <= record);
+  oldRecordText->text = fmt::format("Record: {}", record);
+  if (score <= record) return;
+  saved().SetInt(key::kHalloweenLevelBlockRecord, score);
+  saved().Save();
+}
+
+void LevelCompletedPanelController::ShowEarnings(int earning, std::string_view startObj) {
+  Run(ShowEarningsSequence(earning, startObj == "RewardButton"));
+}
+
+Sequence LevelCompletedPanelController::ShowEarningsSequence(int earning, bool claimed) {
+  saved().Increment(key::kUpgradePanelCounter);
+  MakeButtonsDisable();
+  gemCounter->PayOut(earning, claimed ? *staticRewardBar : *noThanksButton, saved().level() - 1,
+                     kPayoutReason);
+  co_await Seconds(kPayoutSeconds);
+
+  hub().ContinueAfterPayout(claimed);
+}
+
+void LevelCompletedPanelController::MakeButtonsDisable() {
+  for (const Ref<Button>& button : buttons) button->interactable = false;
+}
+
+}  // namespace rimguard

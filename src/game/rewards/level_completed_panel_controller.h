@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/button.h"
+#include "game/rewards/gem_counter.h"
+#include "game/shell/court_story.h"
+
+namespace rimguard {
+
+// Tells what a won level earned, offers it plain or multiplied by a video, and pays it.
+class LevelCompletedPanelController final : public GameComponent {
+ public:
+  Ref<Text> levelText;
+  Ref<GemCounter> gemCounter;
+  Ref<CourtStory> LevelStoryUI;
+  // The three-times claim and its label.
+  Ref<Object> staticRewardBar;
+  Ref<Text> rewardText;
+  Ref<Object> noThanksButton;
+  Ref<Text> earningText;
+  // Every button that could start a second payout, or leave in the middle of the first.
+  std::vector<Ref<Button>> buttons;
+  // By round of the three-point contest.
+  std::vector<Ref<Object>> contestPictures;
+
+  // For the Halloween level.
+  Ref<Object> exitButton;
+  Ref<Object> replayButton;
+  Ref<Object> newRecordMark;
+  Ref<Object> oldRecordMark;
+  Ref<Text> oldRecordText;
+
+  // `startObj` is "RewardButton" after a claim, or "NoThanksButton".
+  void ShowEarnings(int earning, std::string_view startObj);
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override;
+
+  bool paysAtOnce() const;
+  std::string Title() const;
+  void SetLabels();
+  void OfferWayOut();
+  void ShowProgress();
+  void SettleHalloweenLevel();
+  void MakeButtonsDisable();
+  Sequence ShowEarningsSequence(int earning, bool claimed);
+};
+
+}  // namespace rimguard
