@@ -10,7 +10,11 @@ void BuildAdvertFurniture(Object& canvas, ButtonHandler& hub) {
   const Place strip{.size = {0, 2 * BannerBackgroundController::kHalfHeight},
                     .anchorMin = anchor::kBottomLeft,
                     .anchorMax = anchor::kBottomRight};
-  Widget(canvas).Picture({.fill = kInk}, strip).node().Add<BannerBackgroundController>().SetGlobalScale(0);
+  Widget(canvas)
+      .Picture({.fill = kInk}, strip)
+      .node()
+      .Add<BannerBackgroundController>()
+      .SetGlobalScale(0);
 
   const Widget notice = Widget(canvas).Picture(CardPlate(hue::kRed, 50), Sized({860, 180}));
   TextStyle style = LetteringOn(hue::kRed, 62);

@@ -44,11 +44,13 @@ void AddCounters(Controller& play, const Widget& body) {
 }
 
 void AddCalls(Controller& play, const Widget& body) {
-  const Widget praise = body.Label("", At(anchor::kTop, {0, -520}, {1340, 240}), Lettering(210, kSunYellow));
+  const Widget praise =
+      body.Label("", At(anchor::kTop, {0, -520}, {1340, 240}), Lettering(210, kSunYellow));
   praise.node().SetLocalScale(0.75F);
   play.BlockText = praise.Tilted(5).Hidden();
 
-  const Widget call = body.Label("FOUL!", At(anchor::kTop, {0, -540}, {560, 180}), Lettering(160, Rgb(0xff5a4f)));
+  const Widget call =
+      body.Label("FOUL!", At(anchor::kTop, {0, -540}, {560, 180}), Lettering(160, Rgb(0xff5a4f)));
   play.FaulText = call.Tilted(-5).Hidden();
   play.whistle = call.Icon("whistle", At({0, -170}, Vec2(170)));
   play.flyingWhistle = body.Icon("whistle", Sized(Vec2(300))).Hidden();
@@ -56,7 +58,8 @@ void AddCalls(Controller& play, const Widget& body) {
 
 void AddPickups(Controller& play, const Widget& body) {
   const auto addTray = [&body](float width) {
-    return body.Picture(CardPlate(hue::kWhite, 50), At(anchor::kTop, {0, -730}, {width, 170})).Hidden();
+    return body.Picture(CardPlate(hue::kWhite, 50), At(anchor::kTop, {0, -730}, {width, 170}))
+        .Hidden();
   };
   const Widget keys = addTray(440);
   play.keyImages = keys;

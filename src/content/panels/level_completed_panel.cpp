@@ -17,14 +17,16 @@ void AddHeading(Controller& completed, const Widget& body) {
   heading.Icon("star", At({170, 118}, Vec2(170))).Tilted(-16).PoppingIn(0.55F);
   heading.Icon("star", At({0, 162}, Vec2(220))).PoppingIn(0.4F);
   completed.levelText = heading.Ribbon("", Sized({680, 160})).PoppingIn();
-  heading.Label("COMPLETED!", At({0, -160}, {900, 130}), Lettering(120, kSunYellow)).PoppingIn(0.15F);
+  heading.Label("COMPLETED!", At({0, -160}, {900, 130}), Lettering(120, kSunYellow))
+      .PoppingIn(0.15F);
 }
 
 void AddClaims(Controller& completed, const Widget& body, Hub& hub) {
   const Widget claim = body.Group(At(anchor::kBottom, {0, 370}, {700, 230})).PoppingIn(0.3F);
-  const Widget button = claim.Picture(ButtonPlate(hue::kOrange, 64))
-                            .Pressable(Bind("ClaimCollectableReward", hub, &Hub::ClaimCollectableReward))
-                            .Pulsing();
+  const Widget button =
+      claim.Picture(ButtonPlate(hue::kOrange, 64))
+          .Pressable(Bind("ClaimCollectableReward", hub, &Hub::ClaimCollectableReward))
+          .Pulsing();
   TextStyle amount = LetteringOn(hue::kOrange, 96);
   amount.iconAfter = "gem";
   button.Picture({.icon = "video", .outlineColor = hue::kOrange.ink}, At({-230, 8}, Vec2(150)));
@@ -32,8 +34,9 @@ void AddClaims(Controller& completed, const Widget& body, Hub& hub) {
   completed.rewardText = button.Label("", At({80, -22}, {440, 104}), amount);
   completed.staticRewardBar = claim;
 
-  const Widget decline = body.Picture(GlassPlate(), At(anchor::kBottom, {0, 150}, {600, kTouchSize}))
-                             .Pressable(Bind("GetLevelEarning", hub, &Hub::GetLevelEarning));
+  const Widget decline =
+      body.Picture(GlassPlate(), At(anchor::kBottom, {0, 150}, {600, kTouchSize}))
+          .Pressable(Bind("GetLevelEarning", hub, &Hub::GetLevelEarning));
   decline.Label("No thanks", At({-120, 0}, {290, 70}), Lettering(54));
   completed.earningText = decline.Label("", At({150, 0}, {230, 70}), GemLettering(60));
   completed.noThanksButton = decline.Hidden().PoppingIn();
@@ -43,7 +46,8 @@ void AddClaims(Controller& completed, const Widget& body, Hub& hub) {
 
 void AddContestPictures(Controller& completed, const Widget& body) {
   for (const char* icon : {"star", "medal", "crown", "trophy"}) {
-    const Widget picture = body.Group(At(anchor::kBottom, {0, 480}, Vec2(0))).Hidden().PoppingIn(0.3F);
+    const Widget picture =
+        body.Group(At(anchor::kBottom, {0, 480}, Vec2(0))).Hidden().PoppingIn(0.3F);
     picture.Sunburst(Sized(Vec2(620)));
     picture.Icon(icon, At({0, 20}, Vec2(260)));
     picture.Badge(fmt::format("Round {}", completed.contestPictures.size() + 1),
@@ -59,13 +63,16 @@ void AddHalloweenPieces(Controller& completed, const Widget& body, Hub& hub) {
   completed.oldRecordMark = oldRecord;
   completed.oldRecordText = oldRecord;
 
-  const Widget replay = body.VideoButton("Play again", At(anchor::kBottom, {0, 600}, {560, 150}),
-                                         Bind("ClaimRestartHalloweenLevel", hub, &Hub::ClaimRestartHalloweenLevel));
+  const Widget replay =
+      body.VideoButton("Play again", At(anchor::kBottom, {0, 600}, {560, 150}),
+                       Bind("ClaimRestartHalloweenLevel", hub, &Hub::ClaimRestartHalloweenLevel));
   completed.replayButton = replay.Hidden();
   completed.buttons.push_back(replay);
-  completed.exitButton = body.QuietButton("Exit", At(anchor::kBottom, {0, 370}, {400, kTouchSize}),
-                                          Bind("CloseHalloweenLevel", hub, &Hub::CloseHalloweenLevel))
-                             .Hidden().PoppingIn();
+  completed.exitButton =
+      body.QuietButton("Exit", At(anchor::kBottom, {0, 370}, {400, kTouchSize}),
+                       Bind("CloseHalloweenLevel", hub, &Hub::CloseHalloweenLevel))
+          .Hidden()
+          .PoppingIn();
 }
 
 }  // namespace

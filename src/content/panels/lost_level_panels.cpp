@@ -12,9 +12,11 @@ using Hub = ButtonHandler;
 
 constexpr Place kMainButton{{0, -290}, kButtonSize};
 
-Widget AddVerdict(const Panel& panel, std::string title, const Hue& hue, std::string_view icon, std::string words) {
+Widget AddVerdict(const Panel& panel, std::string title, const Hue& hue, std::string_view icon,
+                  std::string words) {
   const Widget card = panel.body.Dialog(std::move(title), {860, 900}, hue);
-  const Widget stage = card.Picture(ChipPlate({hue.base, hue.dark, hue.dark, hue.ink}, 40), At({0, 140}, {720, 380}));
+  const Widget stage = card.Picture(ChipPlate({hue.base, hue.dark, hue.dark, hue.ink}, 40),
+                                    At({0, 140}, {720, 380}));
   const Widget window = stage.Group(Stretched(Vec2(14)));
   window.Get<Rect>().clipsChildren = true;
   window.Sunburst(Sized(Vec2(760)), kWhite.WithAlpha(0.5F));
@@ -24,15 +26,18 @@ Widget AddVerdict(const Panel& panel, std::string title, const Hue& hue, std::st
 }
 
 Widget AddGiveUp(const Widget& card, Hub& hub, const char* panelName) {
-  return card.QuietButton("Restart", At(anchor::kBottom, {0, -120}, {420, kTouchSize}),
-                          Bind("SecondChanceRestartGame", hub, &Hub::SecondChanceRestartGame, panelName));
+  return card.QuietButton(
+      "Restart", At(anchor::kBottom, {0, -120}, {420, kTouchSize}),
+      Bind("SecondChanceRestartGame", hub, &Hub::SecondChanceRestartGame, panelName));
 }
 
 void BuildSecondChancePanel(Object& canvas, Hub& hub) {
   const Panel panel = AddPanel(canvas, "secondChancePanel");
   hub.secondChancePanel = panel.root;
-  const Widget card = AddVerdict(panel, "Second Chance", hue::kPurple, "heart", "Get back in the game!");
-  card.VideoButton("Continue", kMainButton, Bind("ClaimSecondChance", hub, &Hub::ClaimSecondChance)).Pulsing();
+  const Widget card =
+      AddVerdict(panel, "Second Chance", hue::kPurple, "heart", "Get back in the game!");
+  card.VideoButton("Continue", kMainButton, Bind("ClaimSecondChance", hub, &Hub::ClaimSecondChance))
+      .Pulsing();
   panel.root.node().Add<SecondChancePanelController>().restartButton =
       AddGiveUp(card, hub, "SecondChancePanel").Hidden().PoppingIn();
 }
@@ -41,7 +46,8 @@ void BuildSkipLevelPanel(Object& canvas, Hub& hub) {
   const Panel panel = AddPanel(canvas, "skipLevelPanel");
   hub.skipLevelPanel = panel.root;
   const Widget card = AddVerdict(panel, "So Close!", hue::kBlue, "skip", "Skip it, or try again?");
-  card.VideoButton("Skip level", kMainButton, Bind("ClaimSkipLevel", hub, &Hub::ClaimSkipLevel)).Pulsing();
+  card.VideoButton("Skip level", kMainButton, Bind("ClaimSkipLevel", hub, &Hub::ClaimSkipLevel))
+      .Pulsing();
   AddGiveUp(card, hub, "SkipLevelPanel");
 }
 
@@ -49,7 +55,8 @@ void BuildGameOverPanel(Object& canvas, Hub& hub) {
   const Panel panel = AddPanel(canvas, "gameOverPanel");
   hub.gameOverPanel = panel.root;
   AddVerdict(panel, "Game Over", hue::kRed, "broken_heart", "You'll stop them next time!")
-      .PushButton({"Try again", hue::kGreen, "restart"}, kMainButton, Bind("RestartGame", hub, &Hub::RestartGame))
+      .PushButton({"Try again", hue::kGreen, "restart"}, kMainButton,
+                  Bind("RestartGame", hub, &Hub::RestartGame))
       .Pulsing();
 }
 

@@ -10,7 +10,8 @@ void BuildPausePanel(Object& canvas, ButtonHandler& hub) {
   hub.pausePanel = panel.root;
 
   const Widget card = panel.body.Dialog("Paused", {840, 680});
-  const Widget extras = card.Picture(WellPlate(), At({0, 100}, {kButtonSize.x, 260})).Row(Stretched(), 70);
+  const Widget extras =
+      card.Picture(WellPlate(), At({0, 100}, {kButtonSize.x, 260})).Row(Stretched(), 70);
   extras.Tile({"Settings", hue::kBlue, "gear"}, Sized(kTileSize),
               Bind("OpenSettings", hub, &ButtonHandler::OpenSettings));
   AddFeverButton(extras, Sized(kTileSize), hub);

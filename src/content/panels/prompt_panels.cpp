@@ -26,7 +26,8 @@ Widget AddPromptCard(const Panel& panel, std::string title, const Hue& hue, std:
 void BuildPromptPanels(Object& canvas, ButtonHandler& hub) {
   const Panel christmas = AddPanel(canvas, "christmasModePromptPanel", Backdrop::kShaded);
   hub.christmasModePromptPanel = christmas.root;
-  AddPromptCard(christmas, "Christmas!", hue::kRed, "santa", "A snowy court, a dunk contest and presents!",
+  AddPromptCard(christmas, "Christmas!", hue::kRed, "santa",
+                "A snowy court, a dunk contest and presents!",
                 Bind("OpenChristmasModePromptPanel", hub, &Hub::OpenChristmasModePromptPanel))
       .CloseButton(Bind("CloseChristmasModePromptPanel", hub, &Hub::CloseChristmasModePromptPanel));
 
@@ -35,7 +36,8 @@ void BuildPromptPanels(Object& canvas, ButtonHandler& hub) {
   auto& menu = *hub.startPanel->Get<StartPanelController>();
   menu.newItemsPrompt = items.root;
   menu.newItemsCloseButton =
-      AddPromptCard(items, "New items!", hue::kPurple, "shop", "Hoops and stickers have come to the shop!",
+      AddPromptCard(items, "New items!", hue::kPurple, "shop",
+                    "Hoops and stickers have come to the shop!",
                     Bind("OpenNewHoopsAndStickersMarket", hub, &Hub::OpenNewHoopsAndStickersMarket))
           .CloseButton(Bind("CloseNewHoopsAndStickers", hub, &Hub::CloseNewHoopsAndStickers));
 }

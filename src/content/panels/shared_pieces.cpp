@@ -6,8 +6,8 @@ namespace rimguard {
 namespace {
 
 // The courts go round these five places.
-constexpr std::array<std::string_view, 5> kCourtIcons = {"court_street", "court_beach", "court_rooftop",
-                                                         "court_snow", "court_arena"};
+constexpr std::array<std::string_view, 5> kCourtIcons = {
+    "court_street", "court_beach", "court_rooftop", "court_snow", "court_arena"};
 // Along the story's bar, from the rim of one court's medallion to the other's.
 constexpr std::array<float, 6> kLevelEdges = {0.07F, 0.24F, 0.42F, 0.59F, 0.76F, 0.93F};
 
@@ -48,10 +48,12 @@ CourtStory& AddCourtStory(const Widget& parent, float drop) {
   story.dividers = dividers;
   for (std::size_t i = 1; i < kLevelEdges.size(); ++i) {
     const float middle = (kLevelEdges[i - 1] + kLevelEdges[i]) / 2;
-    story.levelNumbers.push_back(fill.Label("", At({middle, 0.5F}, Vec2(0), {106, 60}), Lettering(50)));
+    story.levelNumbers.push_back(
+        fill.Label("", At({middle, 0.5F}, Vec2(0), {106, 60}), Lettering(50)));
     dividers.Picture({.fill = kInk}, At({kLevelEdges[i - 1], 0.5F}, Vec2(0), {5, 74}));
   }
-  story.completionMarker = fill.Label("COURT CLEARED!", Stretched({90, 4}), LetteringOn(hue::kGreen, 54));
+  story.completionMarker =
+      fill.Label("COURT CLEARED!", Stretched({90, 4}), LetteringOn(hue::kGreen, 54));
 
   story.currentCourtImageObject = AddMedallion(bar, anchor::kLeft);
   const Widget next = AddMedallion(bar, anchor::kRight);

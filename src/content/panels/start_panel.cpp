@@ -26,7 +26,8 @@ Widget Seasonal(Menu& menu, const Widget& button, const Hue& christmasHue) {
 }
 
 // The strip along the bottom of an upgrade that says what it takes.
-Widget AddPriceLook(const Widget& card, const Hue& hue, std::string_view icon, std::string text = "") {
+Widget AddPriceLook(const Widget& card, const Hue& hue, std::string_view icon,
+                    std::string text = "") {
   Sprite plate = ButtonPlate(hue, 28);
   plate.lip = 10;
   plate.shadow = 0;
@@ -58,12 +59,12 @@ UpgradeButton AddUpgrade(Menu& menu, const Widget& shelf, const ButtonLook& look
 void AddUpgrades(Menu& menu, const Widget& body) {
   // The controller stands the buttons 640 above this.
   const Widget shelf = body.Group(At(anchor::kBottom, {0, kUpgradeSize.y / 2 + 50 - 640}, Vec2(0)));
-  menu.upgradeButtons = {
-      AddUpgrade(menu, shelf, {"Cheerleaders", hue::kPurple, "megaphone"},
-                 Bind("UpgradeCheerLeaders", menu, &Menu::UpgradeCheerLeaders)),
-      AddUpgrade(menu, shelf, {"Fans", hue::kBlue, "fans"}, Bind("UpgradeFans", menu, &Menu::UpgradeFans)),
-      AddUpgrade(menu, shelf, {"Height", hue::kRed, "ruler"},
-                 Bind("UpgradeHeights", menu, &Menu::UpgradeHeights))};
+  menu.upgradeButtons = {AddUpgrade(menu, shelf, {"Cheerleaders", hue::kPurple, "megaphone"},
+                                    Bind("UpgradeCheerLeaders", menu, &Menu::UpgradeCheerLeaders)),
+                         AddUpgrade(menu, shelf, {"Fans", hue::kBlue, "fans"},
+                                    Bind("UpgradeFans", menu, &Menu::UpgradeFans)),
+                         AddUpgrade(menu, shelf, {"Height", hue::kRed, "ruler"},
+                                    Bind("UpgradeHeights", menu, &Menu::UpgradeHeights))};
   menu.heightUpgradeEffect = BuildUpgradeSparkle;
 }
 
@@ -81,8 +82,10 @@ void AddSaleTags(const Widget& slot, Hub& hub) {
   hub.greenSaleImage = sale.Picture(ChipPlate(hue::kGreen, 22));
   hub.redSaleImage = sale.Picture(ChipPlate(hue::kRed, 22));
   hub.discountText = sale.Label("", Stretched({10, 6}), Lettering(48));
-  hub.trendPanel = Widget(*hub.shopButton).Badge("TREND", At(anchor::kTop, {6, 2}, {150, 52}), hue::kGold)
-                       .Tilted(-6).Hidden();
+  hub.trendPanel = Widget(*hub.shopButton)
+                       .Badge("TREND", At(anchor::kTop, {6, 2}, {150, 52}), hue::kGold)
+                       .Tilted(-6)
+                       .Hidden();
 }
 
 void AddShop(Menu& menu, const Widget& column, Hub& hub) {
@@ -90,8 +93,10 @@ void AddShop(Menu& menu, const Widget& column, Hub& hub) {
   const Widget slot = column.Group(Sized(kTileSize));
   const Widget shop = slot.Tile({"Shop", hue::kBlue, "shop"}, Sized(kTileSize), open);
   hub.shopButton = Seasonal(menu, shop, hue::kGreen);
-  menu.seasonalImages.push_back({Widget(*shop.node().Find("Icon")), IconSprite("shop"), IconSprite("gift")});
-  hub.halloweenShopButton = slot.Tile({"Shop", hue::kPurple, "pumpkin"}, Sized(kTileSize), open).Hidden();
+  menu.seasonalImages.push_back(
+      {Widget(*shop.node().Find("Icon")), IconSprite("shop"), IconSprite("gift")});
+  hub.halloweenShopButton =
+      slot.Tile({"Shop", hue::kPurple, "pumpkin"}, Sized(kTileSize), open).Hidden();
   AddSaleTags(slot, hub);
 }
 
@@ -109,16 +114,19 @@ void AddRightColumn(Menu& menu, const Widget& column, Hub& hub) {
 
 // Contests and seasons.
 void AddLeftColumn(Menu& menu, const Widget& column, Hub& hub) {
-  const Widget threePoint = column.Tile({"3 Point", hue::kPurple, "target"}, Sized(kTileSize),
+  const Widget threePoint = column.Tile(
+      {"3 Point", hue::kPurple, "target"}, Sized(kTileSize),
       Bind("OpenThreePointContestOfferPanel", hub, &Hub::OpenThreePointContestOfferPanel));
   hub.startThreePointContestLevel = Seasonal(menu, threePoint, hue::kGreen);
   menu.threePointContestButton = Lockable(threePoint);
-  menu.dunkContestButton = Lockable(column.Tile({"Dunk", hue::kRed, "trophy"}, Sized(kTileSize),
-                                                Bind("OpenDunkContestPanel", menu, &Menu::OpenDunkContestPanel)));
+  menu.dunkContestButton =
+      Lockable(column.Tile({"Dunk", hue::kRed, "trophy"}, Sized(kTileSize),
+                           Bind("OpenDunkContestPanel", menu, &Menu::OpenDunkContestPanel)));
   menu.christmasButton = column.Tile({"Christmas", hue::kRed, "tree"}, Sized(kTileSize),
                                      Bind("OpenChristmasPanel", hub, &Hub::OpenChristmasPanel));
-  hub.startHalloweenLevel = WithVideoMark(column.Tile({"Halloween", hue::kOrange, "pumpkin"}, Sized(kTileSize),
-                                                      Bind("ClaimHalloweenLevel", hub, &Hub::ClaimHalloweenLevel)));
+  hub.startHalloweenLevel =
+      WithVideoMark(column.Tile({"Halloween", hue::kOrange, "pumpkin"}, Sized(kTileSize),
+                                Bind("ClaimHalloweenLevel", hub, &Hub::ClaimHalloweenLevel)));
 }
 
 Widget AddSideColumn(const Widget& body, Vec2 corner, float inset) {
@@ -135,7 +143,10 @@ void BuildStartPanel(Object& canvas, ButtonHandler& hub) {
 
   // It acts on the press, so that the touch that starts the level is already a swipe.
   constexpr Vec2 kPastSafeArea{-400, -400};
-  body.Group(Stretched(kPastSafeArea)).Pressable(Bind("StartGame", hub, &Hub::StartGame)).Get<Button>().actsOnPress = true;
+  body.Group(Stretched(kPastSafeArea))
+      .Pressable(Bind("StartGame", hub, &Hub::StartGame))
+      .Get<Button>()
+      .actsOnPress = true;
   menu.normalTutorial = AddSwipeHint(body, At(anchor::kBottom, {20, 520}, {260, 300}));
   menu.upgradeTutorial = AddSwipeHint(body, At(anchor::kBottom, {20, 720}, {260, 260}));
 

@@ -53,7 +53,9 @@ Widget AddSwipeHint(const Widget& parent, const Place& place) {
   auto& hint = area.node().Add<SwipeHint>();
   hint.line = area.Group().node().Add<Stroke>();
   hint.line->toColor = kSunYellow;
-  hint.hand = area.Picture({.icon = "hand", .shadow = 16}, {.size = {170, 200}, .pivot = kFingertip}).Tilted(24);
+  hint.hand =
+      area.Picture({.icon = "hand", .shadow = 16}, {.size = {170, 200}, .pivot = kFingertip})
+          .Tilted(24);
   return area;
 }
 

@@ -10,20 +10,22 @@ namespace rimguard {
 namespace {
 
 constexpr Color kNight = Rgb(0x131a4a);
-constexpr Sprite kVeil{.fill = kNight.WithAlpha(0.62F),
-                       .fillBottom = kNight.WithAlpha(0.8F)};
+constexpr Sprite kVeil{.fill = kNight.WithAlpha(0.62F), .fillBottom = kNight.WithAlpha(0.8F)};
 constexpr Sprite kWall{.fill = Rgb(0x3fa4ff), .fillBottom = Rgb(0x3442c4)};
 
 void AddShades(const Widget& sheet) {
   constexpr Color kDark = kNight.WithAlpha(0.75F);
   constexpr Color kClear = kNight.WithAlpha(0);
-  sheet.Picture({.fill = kDark, .fillBottom = kClear}, {.anchorMin = {0, 0.58F}, .anchorMax = {1, 1}});
-  sheet.Picture({.fill = kClear, .fillBottom = kDark}, {.anchorMin = {0, 0}, .anchorMax = {1, 0.36F}});
+  sheet.Picture({.fill = kDark, .fillBottom = kClear},
+                {.anchorMin = {0, 0.58F}, .anchorMax = {1, 1}});
+  sheet.Picture({.fill = kClear, .fillBottom = kDark},
+                {.anchorMin = {0, 0}, .anchorMax = {1, 0.36F}});
 }
 
 void AddBackdrop(const Widget& root, Backdrop backdrop) {
   // Its smoothed edges lie off the screen.
-  const Widget sheet = root.Picture(backdrop == Backdrop::kSolid ? kWall : kVeil, Stretched(Vec2(-8)));
+  const Widget sheet =
+      root.Picture(backdrop == Backdrop::kSolid ? kWall : kVeil, Stretched(Vec2(-8)));
   sheet.Get<Image>().blocksPointer = true;
   if (backdrop != Backdrop::kSolid) sheet.node().Add<Entrance>().fromScale = 1;
   if (backdrop == Backdrop::kShaded) {

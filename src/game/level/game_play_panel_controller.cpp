@@ -75,7 +75,8 @@ void GamePlayPanelController::SetBallImages() {
   for (int i = 0; i < count; ++i) {
     const auto add = [&](Object& row) -> Image& {
       Image& icon = ballImageSprite.SpawnUnder(row);
-      icon.object().SetLocalPosition(kRight * (spacing * static_cast<float>(2 * i + 1 - count) / 2));
+      icon.object().SetLocalPosition(kRight *
+                                     (spacing * static_cast<float>(2 * i + 1 - count) / 2));
       icon.object().SetLocalScale(kBallIconScale);
       return icon;
     };

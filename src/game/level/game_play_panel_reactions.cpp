@@ -82,7 +82,8 @@ void GamePlayPanelController::TakeChest(Vec3 chestPos) {
 }
 
 // Without a slot, the holder only shows itself.
-Sequence GamePlayPanelController::FlyIn(Ref<Object> holder, Ref<Image> slot, Ref<Object> copy, Vec3 from) {
+Sequence GamePlayPanelController::FlyIn(Ref<Object> holder, Ref<Image> slot, Ref<Object> copy,
+                                        Vec3 from) {
   holder->Show();
   if (slot) {
     copy->Show();

@@ -73,7 +73,8 @@ void LevelCompletedPanelController::ShowProgress() {
     Cycling(contestPictures, saved().GetInt(key::kThreePointContestLevel) - 1)->Show();
   }
 
-  const bool christmas = saved().GetBool(key::kChristmasThemeActive) && hub().CheckChristmasModeAvailablity();
+  const bool christmas =
+      saved().GetBool(key::kChristmasThemeActive) && hub().CheckChristmasModeAvailablity();
   if (tuning().useLevelProgressBar && !christmas && !InScene(Scene::kHalloween) &&
       (mode == BonusMode::kNone || mode == BonusMode::kDunkContest)) {
     LevelStoryUI->SetStoryAfterWin();

@@ -36,7 +36,8 @@ void StartPanelController::SetScreen() {
   const int incrementalMode = tuning().incrementalMode_Version_1_73;
   normalTutorial->SetShown(!offersUpgrades());
   upgradeTutorial->SetShown(offersUpgrades());
-  openUpgradePanelButton->SetShown(offersUpgrades() && (incrementalMode == 1 || incrementalMode == 3));
+  openUpgradePanelButton->SetShown(offersUpgrades() &&
+                                   (incrementalMode == 1 || incrementalMode == 3));
   gemCounter->object().SetShown(offersUpgrades() || InScene(Scene::kHalloween));
 }
 
@@ -76,7 +77,9 @@ void StartPanelController::SetLock(const LockableButton& lockable, int openingLe
   lockable.openingLevelText->text = LevelText(openingLevel);
 }
 
-void StartPanelController::OpenDunkContestPanel() { SwitchPanel(object(), *hub().dunkContestPanel); }
+void StartPanelController::OpenDunkContestPanel() {
+  SwitchPanel(object(), *hub().dunkContestPanel);
+}
 
 void StartPanelController::ActivateChristmasTheme() { SetLook(true); }
 void StartPanelController::DeactivateChristmasTheme() { SetLook(false); }
@@ -113,7 +116,8 @@ bool StartPanelController::ShowChristmasPrompt() {
     level().ChangeStickers();
   }
   saved().Save();
-  SwitchPanel(object(), mode == kAnnounceByPrompt ? *hub().christmasModePromptPanel : *hub().christmasPanel);
+  SwitchPanel(object(),
+              mode == kAnnounceByPrompt ? *hub().christmasModePromptPanel : *hub().christmasPanel);
   return true;
 }
 

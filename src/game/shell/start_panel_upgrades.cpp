@@ -3,8 +3,8 @@
 
 #include "engine/ui/rect.h"
 #include "game/common/number_text.h"
+#include "game/common/tags.h"
 #include "game/level/game_controller.h"
-#include "game/level/player_controller.h"
 #include "game/rewards/daily_tasks_and_achievements_controller.h"
 #include "game/shell/ad_controller.h"
 #include "game/shell/start_panel_controller.h"
@@ -67,7 +67,8 @@ Offer OfferOf(const UpgradeRules& rules, const Game& game) {
 
 float GainPerLevel(Menu::Upgrade upgrade, const Tuning& tuning) {
   if (upgrade == Menu::kHeight) return HeightUpgradeAmount(tuning);
-  return static_cast<float>(upgrade == Menu::kFan ? Menu::FanUpgradePercent : Menu::CheerleaderUpgradePercent);
+  return static_cast<float>(upgrade == Menu::kFan ? Menu::FanUpgradePercent
+                                                  : Menu::CheerleaderUpgradePercent);
 }
 
 }  // namespace
@@ -143,7 +144,8 @@ void StartPanelController::LevelUp(Upgrade upgrade) {
 }
 
 void StartPanelController::GainPlayerHeight() {
-  heightUpgradeEffect.SpawnAt(world(), level().player->object().position() + kUp * kHeightEffectRise);
+  heightUpgradeEffect.SpawnAt(
+      world(), world().FindByTag(tag::kPlayer)->root().position() + kUp * kHeightEffectRise);
   level().SetPlayerHeight();
 }
 
