@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/template.h"
+#include "game/common/game_component.h"
+
+namespace rimguard {
+
+class PlayerController;
+
+// A basketball. In a hand it is a kinematic trigger, in flight it follows a scripted arc, and only
+// after a block, a miss or the arc's end does the physics take it over.
+class BallController final : public GameComponent {
+ public:
+  enum class Kind { kSkinned, kStandartBall, kMoneyBall };
+
+  static constexpr float kWorldScale = 3;
+  // In a hand bone's space.
+  static constexpr Vec3 kInPalm{-0.04F, 0.1F, 0.198F};
+
+  Ref<RigidBody> rb;
+  Ref<Collider> sphereCollider;
+  // Shows the skin of that code, or the contest ball that `kind` asks for.
+  std::function<void(Kind kind, int code)> dress;
+  Template<Object> blockBallEffect;
+  Kind kind = Kind::kSkinned;
+
+  // Whoever owns it.
+  Ref<Object> ballHander;
+  // It is on its way to the hoop, in the air or in a dunker's hand.
+  bool isShooting = false;
+  bool isBlocked = false;
+  bool isScore = false;
+  Tween shooting;
+
+  bool canBeBlocked() const { return isShooting && !isBlocked && !isScore; }
+
+  void ChangeBalls(int selection);
+
+  // Takes it into a hand, whatever it was doing.
+  void HoldIn(Object& hand, Vec3 localPosition = kInPalm, float worldScale = kWorldScale);
+  // Lets go of it, solid, for the physics to move.
+  void Drop();
+  // Ends its flight and drops it, blocked.
+  void Deflect(Vec3 force);
+
+  // An opponent's shot: it leaves the hand after the wind-up, when `onRelease` is called.
+  void Shooting(std::function<void()> onRelease);
+  // Flies to the hoop at once, and scores unless it is blocked.
+  void ThrowAtHoop(float arcHeight);
+  void StopShooting();
+
+  void StartFeverModeBlockEffect();
+
+  void OnCollisionEnter(const Contact& contact) override;
+  void OnTriggerEnter(const Contact& contact) override;
+
+ private:
+  void OnStart() override;
+  void OnUpdate() override;
+
+  Sequence WindUpAndShoot(std::function<void()> onRelease);
+  Sequence FlyToHoop(float arcHeight);
+  void BlockShot(PlayerController& player, const Object& limb);
+  void BlockDunk(PlayerController& player, const Object& limb);
+  Vec3 AwayFrom(const Object& limb) const;
+
+  SequenceHandle shot_;
+  Tween spin_;
+  bool skinChosen_ = false;
+};
+
+}  // namespace rimguard

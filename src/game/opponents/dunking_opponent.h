@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/opponents/opponent.h"
+
+namespace rimguard {
+
+// What the dunking kinds share: once he is in the air, touching him or his ball is a block.
+class DunkingOpponent : public Opponent {
+ public:
+  // The limp reaction, which ends his turn.
+  virtual void DunkerBlocked();
+  void OnDunkBlocked(Vec3 direction) override;
+
+ protected:
+  // The take-off line of the common run-up.
+  static constexpr float kTakeOffX = 8;
+
+  void OnTouchedAfterCommit(PlayerController& player, const Contact& contact) override;
+  // The block by body contact. `direction` points from the player to him.
+  void BlockByBody(PlayerController& player, Vec3 direction);
+  // Puts the ball through the hoop, and falls.
+  Sequence SlamBall();
+
+ private:
+  // Despite its name it throws the blocked opponent, away from the player.
+  Sequence FlingPlayer(Vec3 direction);
+};
+
+}  // namespace rimguard

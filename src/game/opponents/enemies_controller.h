@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "game/common/game_component.h"
+#include "game/opponents/opponent.h"
+
+namespace rimguard {
+
+// The queue: it lines its children up, gives the front one his turn, moves the line up when he
+// commits, puts everybody back after a foul, and ends the level when the line is empty.
+class EnemiesController final : public GameComponent {
+ public:
+  static constexpr float kSpacing = 2;
+
+  // Where the front opponent stands. The line grows away from the hoop.
+  Vec3 firstSpot{0};
+  // Those who have yet to commit, front first.
+  std::vector<Ref<Opponent>> allEnemies;
+
+  // The front opponent has committed.
+  void RunOtherEnemies();
+  void FoulHappened();
+  void SecondChance();
+  // The x of the next free spot in the side lane.
+  float TakeShooterLocation();
+
+ private:
+  void OnStart() override;
+
+  void LineUp();
+  Sequence WaitForLevelStart();
+  Sequence HandleTurn();
+  float TakeTurnWait();
+  Sequence Advance();
+  Sequence RecoverFromFoul();
+  void ForEachUncommitted(void (Opponent::*reset)());
+
+  float shooterLocation_ = 0;
+  // A foul is being handled.
+  bool faul_ = false;
+  // The next turn comes after the short wait.
+  bool firstStart_ = true;
+  SequenceHandle handlerSequence_;
+  SequenceHandle advanceSequence_;
+};
+
+}  // namespace rimguard
