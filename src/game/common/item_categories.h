@@ -42,6 +42,7 @@ struct ItemCategory {
   std::string_view offerWindowKey;
 
   constexpr bool isShowcase() const { return equippedKey.empty(); }
+  constexpr bool Has(int code) const { return code >= 0 && code < count; }
 };
 
 inline constexpr std::array<ItemCategory, 11> kItemCategories{{

@@ -31,13 +31,13 @@ constexpr float kFeverEffectSeconds = 2;
 }  // namespace
 
 void BallController::OnStart() {
-  if (!skinChosen_) ChangeBalls(saved().Int(key::kLastSelectedOwnedBall));
+  if (!skinChosen_) ChangeBalls(EquippedItem(saved(), MainCategories::Ball));
 }
 
 void BallController::ChangeBalls(int selection) {
   skinChosen_ = true;
   if (InScene(Scene::kHalloween)) selection = kHalloweenSkin;
-  dress(kind, IsItemCode(ItemCategory::kBall, selection) ? selection : 0);
+  dress(kind, Category(MainCategories::Ball).Has(selection) ? selection : 0);
 }
 
 void BallController::HoldIn(Object& hand, Vec3 localPosition, float worldScale) {

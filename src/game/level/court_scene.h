@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/scene/template.h"
@@ -41,17 +40,12 @@ class Variant {
   int code_ = 0;
 };
 
-// A cheerleader with the pom-poms that every second upgrade gives her.
-class Cheerleader final : public Component {
- public:
-  std::function<void(bool shown)> showProps;
-};
-
 // Everything around the play that the level dresses.
 struct CourtScene {
   static constexpr int kChristmasCourt = 25;
   static constexpr int kHalloweenCourt = 26;
   static constexpr int kCheerleaderCount = 6;
+  static constexpr int kMascot = 1;
 
   // By court number less one. A court brings its own sky.
   Variant<Object> environments;
@@ -61,14 +55,14 @@ struct CourtScene {
   Variant<Object> stickers;
   Variant<CharacterRig> mascots;
   // By her place in the row.
-  Template<Cheerleader, int> cheerleader;
-  std::vector<Ref<Cheerleader>> cheerleaders;
+  Template<CharacterRig, int> cheerleader;
+  std::vector<Ref<CharacterRig>> cheerleaders;
   Template<Object> upgradeEfffect;
 
-  // What keeps the player on the court; the last two close it off behind the defended hoop.
+  // What keeps the player on the court; the last two close it off above and behind the hoop.
   Ref<Object> walls;
+  Ref<Object> ceiling;
   Ref<Object> endWall;
-  Ref<Object> outerWall;
 };
 
 }  // namespace rimguard

@@ -17,8 +17,8 @@ constexpr float kBelowHead = 1.85F;
 
 void EnergyBarController::SetEnergyBar() {
   StopChanging();
-  EnergyCapacity = saved().Float(key::kEnergyCapacity);
-  RefillTime = saved().Float(key::kEnergyRefillTime);
+  EnergyCapacity = saved().GetFloat(key::kEnergyCapacity);
+  RefillTime = saved().GetFloat(key::kEnergyRefillTime);
   CurrentEnergy = EnergyCapacity;
 }
 

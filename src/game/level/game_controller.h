@@ -21,6 +21,7 @@ class PlayerController;
 class SwipeLine;
 class Text;
 class VirtualCamera;
+struct Pointer;
 
 // Where every shot and dunk arrives, and its twin at the far basket.
 inline constexpr Vec3 kHoopPoint{13.5F, 5.45F, -0.22F};
@@ -51,6 +52,7 @@ class GameController final : public GameComponent {
   Ref<SwipeLine> line;
   Ref<Object> handCursor;
   Template<Text> BlockText;
+  Template<Object> blockBurst;
   std::vector<Ref<ParticleSystem>> confettis;
   Ref<AudioSource> FaulSound;
   Ref<AudioSource> BasketSound;
@@ -126,6 +128,8 @@ class GameController final : public GameComponent {
   void Faul();
   void Block(Vec3 blockPosition);
   void Basket();
+  // The crowd roars and leaps.
+  void Cheer();
   void StartAgain() { faulGiven = false; }
 
   // How it ends.
@@ -144,21 +148,24 @@ class GameController final : public GameComponent {
   void SetLevel();
   void SpawnRegularOpponents();
   Object& SpawnOpponent();
+  bool HeightsAreUpgraded() const;
   Sequence RestoreCameraBlend();
 
   int CourtOfLevel() const;
   bool ChristmasPromptPending() const;
-  void ScheduleForNextLevel(std::string_view levelKey, std::string_view savedFlagKey);
+  bool ScheduleForNextLevel(std::string_view levelKey, std::string_view bookedKey);
+  void DressCourt();
   void DressForHalloween();
   void ChangeBasketballCourtBounds();
-  void SetNetColliders();
-  void KeepNetWithinFrameRate();
+  void UpdateNet();
 
-  void HandleSwipe();
-  void FinishSwipe(Vec2 from, Vec2 to);
+  void HandleSwipe(const Pointer& pointer);
+  void FinishSwipe(Vec2 stroke);
 
   void ShowBlockText(Vec3 position);
   void ReportCounts();
+  void ReportBlocks(int blockableShots);
+  bool Lose();
   bool HasEnoughBlocks() const;
   void CompleteHalloweenLevel();
   void StopDrawing();

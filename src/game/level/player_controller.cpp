@@ -33,7 +33,7 @@ PlayerController* PlayerController::TouchedIn(const Contact& contact) {
 void PlayerController::OnCreate() { WearSavedOutfit(); }
 
 void PlayerController::OnStart() {
-  initialPose_ = rig->hips->object().pose();
+  start_ = object().pose();
   OfferFeverMode();
 }
 
@@ -96,8 +96,8 @@ void PlayerController::Tumble(int hipsConstraints) {
 
 void PlayerController::Reset() {
   rig->animator->SetTrigger("Reset");
-  rig->hips->Teleport(initialPose_);
-  for (const Ref<RigidBody>& muscle : rig->ragdoll->muscles()) muscle->SetVelocity(Vec3(0));
+  object().SetPose(start_);
+  rig->ragdoll->SnapToPose();
   isHit = false;
   isJump = false;
   TurnUpright(stance::kUpright);

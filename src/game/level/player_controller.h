@@ -81,8 +81,9 @@ class PlayerController final : public GameComponent {
   Sequence TrackBall();
   void StopTracking();
   void OfferFeverMode();
+  void GrowOnTheSpot();
 
-  Pose initialPose_;
+  Pose start_;
   Ref<BallController> ball_;
   SequenceHandle tracking_;
   Tween righting_;

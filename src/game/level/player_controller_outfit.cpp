@@ -15,26 +15,26 @@ constexpr float kFeverFlareSeconds = 2.5F;
 }  // namespace
 
 void PlayerController::WearSavedOutfit() {
-  ChangeShoes(saved().Int(key::kLastSelectedOwnedSneaker));
-  ChangeHat(saved().Int(key::kLastSelectedOwnedHat));
-  ChangeSleeve(saved().Int(key::kLastSelectedOwnedSleeve));
-  ChangeBag(saved().Int(key::kLastSelectedOwnedBag));
+  ChangeShoes(EquippedItem(saved(), MainCategories::Sneaker));
+  ChangeHat(EquippedItem(saved(), MainCategories::Hat));
+  ChangeSleeve(EquippedItem(saved(), MainCategories::Sleeve));
+  ChangeBag(EquippedItem(saved(), MainCategories::Bag));
 }
 
 void PlayerController::ChangeShoes(int selection) {
-  if (IsItemCode(ItemCategory::kSneaker, selection)) rig->outfit->SetSneakers(selection);
+  if (Category(MainCategories::Sneaker).Has(selection)) rig->outfit->SetSneakers(selection);
 }
 
 void PlayerController::ChangeHat(int selection) {
-  if (IsItemCode(ItemCategory::kHat, selection)) rig->outfit->SetHat(selection);
+  if (Category(MainCategories::Hat).Has(selection)) rig->outfit->SetHat(selection);
 }
 
 void PlayerController::ChangeSleeve(int selection) {
-  if (IsItemCode(ItemCategory::kSleeve, selection)) rig->outfit->SetSleeve(selection);
+  if (Category(MainCategories::Sleeve).Has(selection)) rig->outfit->SetSleeve(selection);
 }
 
 void PlayerController::ChangeBag(int selection) {
-  if (IsItemCode(ItemCategory::kBag, selection)) rig->outfit->SetBag(selection);
+  if (Category(MainCategories::Bag).Has(selection)) rig->outfit->SetBag(selection);
 }
 
 void PlayerController::OfferFeverMode() {
@@ -56,7 +56,16 @@ void PlayerController::ActivateFeverMode() {
   feverParticleObject_->DestroyAfter(kFeverFlareSeconds);
 
   rig->outfit->SetFever(true);
-  GrowTo(object().localScale().x * kFeverGrowth, kFeverGrowthSeconds);
+  GrowOnTheSpot();
+}
+
+// His body strays from his root, and would be swept further out as the root grows.
+void PlayerController::GrowOnTheSpot() {
+  Object& hips = rig->hips->object();
+  const Pose pose = hips.pose();
+  object().SetPosition({pose.position.x, start_.position.y, pose.position.z});
+  hips.SetPose(pose);
+  ScaleTo(object(), object().localScale() * kFeverGrowth, kFeverGrowthSeconds);
 }
 
 }  // namespace rimguard

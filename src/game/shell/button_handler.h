@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -158,13 +157,11 @@ class ButtonHandler final : public GameComponent {
   void OnAppPaused() override;
 
  private:
-  struct RewardType;
-  static const RewardType* FindRewardType(std::string_view name);
-
   void OnCreate() override;
   void OnStart() override;
 
   void HandleBovandirLevelOrder(int slot);
+  bool levelIsSpent() const;
   void OpenMenuOrBonusOffer();
   bool ShowBonusOffer(std::string_view moment);
   bool BonusOfferCanBeShown(std::string_view word, const std::vector<int>& grantedLevels);
@@ -181,7 +178,11 @@ class ButtonHandler final : public GameComponent {
   void GateDiscount();
   void GateTrend();
   Sequence CountDownDiscount(long long seconds);
+
   void CloseContestOffer(Object& panel, bool& cameFromContest);
+  void MarkPromptShown(std::string_view flagKey);
+  void ClosePrompt(Object& prompt);
+  void Vibrate(HapticPattern pattern);
 
   // The panel that the settings replaced.
   Ref<Object> lastPanel_;

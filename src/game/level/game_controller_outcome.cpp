@@ -1,0 +1,191 @@
+#include <algorithm>
+#include <utility>
+
+#include "engine/audio/audio_source.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_tweens.h"
+#include "game/level/energy_bar_controller.h"
+#include "game/level/fan_stand.h"
+#include "game/level/game_controller.h"
+#include "game/level/game_play_panel_controller.h"
+#include "game/level/player_controller.h"
+#include "game/rewards/daily_tasks_and_achievements_controller.h"
+#include "game/rewards/earnings.h"
+#include "game/shell/button_handler.h"
+
+namespace rimguard {
+namespace {
+
+constexpr int kHearts = 3;
+constexpr int kHalloweenShots = 25;
+constexpr int kMostBlocksNeededOnMachine = 5;
+constexpr float kBlockTextRise = 5;
+constexpr float kBlockTextSeconds = 1.5F;
+
+}  // namespace
+
+bool GameController::usesEnergy() const {
+  return tuning().useIncrementalUpgradeMode && !InScene(Scene::kHalloween);
+}
+
+int GameController::neededBlocks() const { return Rising(tuning().neededBlockCountArray, level_); }
+int GameController::allowedFouls() const { return Rising(tuning().maxFoulCountArray, level_); }
+
+void GameController::Faul() {
+  if (std::exchange(faulGiven, true)) return;
+  hub().VibrateNope();
+  SetLine();
+  ++FaulCount;
+  hub().playPanel().Faul();
+  FaulSound->Play();
+  CollideSound->Play();
+  if (usesEnergy()) energyBar->ResetEnergy();
+  if (tuning().activateFoul && FaulCount >= allowedFouls()) GameOver(fail_reason::kFaul);
+}
+
+void GameController::Block(Vec3 blockPosition) {
+  quests().SetBlockCount();
+  blockedShots += fmt::format("{}{}", blockedShots.empty() ? "" : ",", shotNumber);
+  ShowBlockText(blockPosition);
+  if (usesEnergy()) energyBar->UseEnergy(tuning().blockEnergyLoss);
+  hub().VibrateNope();
+  ++BlockCount;
+  hub().playPanel().ActivateBlockText();
+  BlockSound->Play();
+  Cheer();
+}
+
+void GameController::Cheer() {
+  CelebrateSound->Play();
+  court.fans.shown()->Cheer();
+}
+
+void GameController::ShowBlockText(Vec3 position) {
+  blockBurst.SpawnAt(world(), position);
+  const int earning = InScene(Scene::kHalloween) ? kHalloweenBlockEarning
+                                                 : std::max(tuning().additionBlockEarning, 1);
+  Text& text = BlockText.SpawnAt(world(), position);
+  text.text = fmt::format("+{}", earning);
+  Object& sign = text.object();
+  sign.SetRotation(TurnTowardCamera() * sign.rotation());
+  MoveTo(sign, position + kUp * kBlockTextRise, kBlockTextSeconds).Linear();
+  FadeTo(text, 0, kBlockTextSeconds).Linear();
+  sign.DestroyAfter(kBlockTextSeconds);
+}
+
+void GameController::Basket() {
+  hub().VibratePop();
+  BasketSound->Play();
+  DisappointSound->Play();
+  if (!tuning().activateHeartCounter) return;
+  hub().playPanel().DeactivateHeartImage();
+  if (++heartCount >= kHearts) GameOver(fail_reason::kHearthEnded);
+}
+
+void GameController::GameOver(std::string_view failReason) {
+  const bool canFail = !InScene(Scene::kBallMachine) || (tuning().canFailOnBallMachine &&
+                                                         failReason == fail_reason::kInsufficientBlock);
+  if (canFail && Lose()) hub().GameOver(failReason);
+}
+
+void GameController::ThreePointContestGameOver() {
+  if (!Lose()) return;
+  analytics().Event("three_point_contest_failed", saved().level(),
+                    {{"Three Point Contest Level", saved().GetInt(key::kThreePointContestLevel)}});
+}
+
+// Returns false if the level was lost already.
+bool GameController::Lose() {
+  if (std::exchange(isGameOver, true)) return false;
+  hub().VibratePop();
+  StopDrawing();
+  LoseSound->Play();
+  return true;
+}
+
+void GameController::LevelCompleted() {
+  if (hasEnded()) return;
+  if (InScene(Scene::kHalloween)) {
+    CompleteHalloweenLevel();
+    return;
+  }
+  ReportCounts();
+  hub().VibrateNope();
+  if (HasEnoughBlocks()) {
+    LevelCompletedActions();
+  } else {
+    GameOver(fail_reason::kInsufficientBlock);
+  }
+}
+
+bool GameController::HasEnoughBlocks() const {
+  if (!tuning().activateBallCounter || InScene(Scene::kBoss) || isTutorial) return true;
+  if (!InScene(Scene::kBallMachine)) return BlockCount >= neededBlocks();
+  return !tuning().canFailOnBallMachine ||
+         BlockCount >= std::min(neededBlocks(), kMostBlocksNeededOnMachine);
+}
+
+void GameController::ReportCounts() {
+  if (InScene(Scene::kDunkLevel)) {
+    analytics().Event("dunk_level_dunk_count", level_,
+                      {{"Made Dunk Count", BlockCount},
+                       {"Needed Dunk Count", neededBlocks()},
+                       {"Dunkable Shot Count", tuning().DunkerLevelBallCount}});
+  } else if (InScene(Scene::kShotLevel)) {
+    analytics().Event("dunk_level_dunk_count", level_,
+                      {{"Made Shot Count", BlockCount},
+                       {"Needed Shot Count", neededBlocks()},
+                       {"Total Shot Count", tuning().inGameShotLevelTotalBallCount}});
+  } else if (InScene(Scene::kBallMachine)) {
+    ReportBlocks(tuning().ballMachineBallCount);
+  } else {
+    analytics().Event("level_faul_count", level_,
+                      {{"Made Fauls Count", FaulCount}, {"Allowed Fauls Count", allowedFouls()}});
+    ReportBlocks(InScene(Scene::kBoss) ? tuning().ballCountInBossLevel : enemyCount);
+  }
+}
+
+void GameController::ReportBlocks(int blockableShots) {
+  analytics().Event("level_block_count", level_,
+                    {{"Made Blocks Count", BlockCount},
+                     {"Needed Blocks Count", neededBlocks()},
+                     {"Blockable Shot Count", blockableShots}});
+}
+
+// It stands outside the level order: there is no rule to meet and no level to advance.
+void GameController::CompleteHalloweenLevel() {
+  analytics().Event("halloween_level_block_count", level_,
+                    {{"Made Blocks Count", BlockCount}, {"Total Shot Count", kHalloweenShots}});
+  hub().VibrateNope();
+  RewardedLevelCompleted();
+  SwitchPanel(*hub().gamePlayPanel, *hub().levelCompletedPanel);
+}
+
+void GameController::LevelCompletedActions() { BonusLevelCompleted(); }
+
+void GameController::BonusLevelCompleted() {
+  if (std::exchange(isLevelCompleted, true)) return;
+  hub().VibrateNope();
+  hub().LevelCompleted("Normal");
+  Celebrate();
+}
+
+void GameController::RewardedLevelCompleted() {
+  if (!std::exchange(isLevelCompleted, true)) Celebrate();
+}
+
+void GameController::Celebrate() {
+  StopDrawing();
+  WinSound->Play();
+  for (const Ref<ParticleSystem>& confetti : confettis) confetti->Play();
+  court.fans.shown()->Cheer();
+  player->LevelCompleted();
+}
+
+void GameController::StopDrawing() {
+  canDraw = false;
+  SetLine();
+}
+
+}  // namespace rimguard

@@ -1,0 +1,41 @@
+#include "game/level/game_controller.h"
+#include "game/rewards/earnings.h"
+#include "game/rewards/level_completed_panel_controller.h"
+#include "game/shell/ad_controller.h"
+#include "game/shell/button_handler.h"
+
+namespace rimguard {
+namespace {
+
+int Pay(Game& game, int earning) {
+  game.dunkLevel = {};
+  game.shotLevel = {};
+  return earning;
+}
+
+}  // namespace
+
+int ButtonHandler::GetEarning() {
+  if (InScene(Scene::kHalloween)) return Pay(game(), HalloweenEarning(game(), level().BlockCount));
+  if (tuning().upgradesActive && level().bonusMode == BonusMode::kThreePointContest) {
+    return Pay(game(), ThreePointContestEarning(game()));
+  }
+  return Pay(game(), WholeGems(LevelEarning(game(), level().BlockCount)));
+}
+
+int ButtonHandler::GetGameOverEarning() {
+  return Pay(game(), WholeGems(GameOverEarning(game(), level().BlockCount)));
+}
+
+void ButtonHandler::GetLevelEarning() {
+  levelCompletedPanel->Get<LevelCompletedPanelController>()->ShowEarnings(GetEarning(),
+                                                                          "NoThanksButton");
+  analytics().Event("levelend_claimx3_declined", saved().level() - 1, {{"Level Completed", "True"}});
+}
+
+void ButtonHandler::ContinueAfterPayout(bool watchedVideo) {
+  if (!watchedVideo) ads().ShowInterstitial();
+  ChangeLevel();
+}
+
+}  // namespace rimguard

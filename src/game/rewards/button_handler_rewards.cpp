@@ -1,0 +1,147 @@
+#include "game/level/energy_bar_controller.h"
+#include "game/level/game_controller.h"
+#include "game/level/player_controller.h"
+#include "game/opponents/enemies_controller.h"
+#include "game/rewards/daily_tasks_and_achievements_controller.h"
+#include "game/rewards/level_completed_panel_controller.h"
+#include "game/shell/ad_controller.h"
+#include "game/shell/button_handler.h"
+#include "game/shell/start_panel_controller.h"
+
+namespace rimguard {
+namespace {
+
+constexpr int kPlainMultiplier = 3;
+
+using Hub = ButtonHandler;
+
+// One thing that a video can earn.
+struct RewardType {
+  std::string_view name;
+  // After a win the saved level is already the next one; such claims name the one before.
+  bool claimedAfterWin = false;
+  // Sent for a completed video, ahead of the grant, unless the grant reports for itself.
+  std::string_view event;
+  void (*grant)(Hub&) = nullptr;
+  // What a skipped video leads to, if anything.
+  void (*skip)(Hub&) = nullptr;
+};
+
+StartPanelController& Menu(Hub& hub) { return *hub.startPanel->Get<StartPanelController>(); }
+
+void PayLevelEnd(Hub& hub, int multiplier, std::string_view button) {
+  hub.levelCompletedPanel->Get<LevelCompletedPanelController>()->ShowEarnings(
+      hub.GetEarning() * multiplier, button);
+}
+
+constexpr RewardType kRewardTypes[] = {
+    {.name = "Collectable",
+     .claimedAfterWin = true,
+     .grant =
+         [](Hub& hub) {
+           hub.GiveCollectableReward();
+           hub.analytics().Event("RW_claimx3", hub.saved().level() - 1,
+                                 {{"Level Completed", "True"}});
+         },
+     .skip = [](Hub& hub) { PayLevelEnd(hub, 1, "NoThanksButton"); }},
+    {.name = "Second Chance",
+     .grant = [](Hub& hub) { hub.GiveSecondChance(); },
+     .skip =
+         [](Hub& hub) {
+           hub.secondChancePanel->Hide();
+           hub.GameOverByClosingSecondChance();
+         }},
+    {.name = "Skip Level",
+     .event = "RW_SkipLevel",
+     .grant = [](Hub& hub) { hub.GiveSkipLevel(); },
+     .skip =
+         [](Hub& hub) {
+           hub.skipLevelPanel->Hide();
+           hub.GameOver(fail_reason::kClosedSkipLevel);
+         }},
+    {.name = "Fever Mode", .event = "RW_FeverMode", .grant = [](Hub& hub) { hub.GiveFeverMode(); }},
+    {.name = "Upgrade Fan",
+     .event = "RW_FanUpgrade",
+     .grant = [](Hub& hub) { Menu(hub).WatchFanVideo(); }},
+    {.name = "Upgrade Cheerleader",
+     .event = "RW_CheerleaderUpgrade",
+     .grant = [](Hub& hub) { Menu(hub).WatchCheerleaderVideo(); }},
+    {.name = "Upgrade Height",
+     .event = "RW_HeightUpgrade",
+     .grant = [](Hub& hub) { Menu(hub).WatchHeightVideo(); }},
+    {.name = "Halloween Level",
+     .event = "RW_HalloweenLevel",
+     .grant = [](Hub& hub) { hub.GiveHalloweenLevel(); }},
+    // It pays the level here, and once more in the grant.
+    {.name = "Restart Halloween Level",
+     .event = "RW_RestartHalloweenLevel",
+     .grant =
+         [](Hub& hub) {
+           hub.saved().AddGems(hub.GetEarning());
+           hub.GiveRestartHalloweenLevel();
+         }},
+};
+
+const RewardType* FindRewardType(std::string_view name) {
+  for (const RewardType& type : kRewardTypes) {
+    if (type.name == name) return &type;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void ButtonHandler::Claim(std::string_view rewardType) {
+  const RewardType* type = FindRewardType(rewardType);
+  ads().rewardType = rewardType;
+  ads().ShowRewarded(saved().level() - (type != nullptr && type->claimedAfterWin ? 1 : 0));
+}
+
+void ButtonHandler::BeforeRewardedVideo(int /*claimLevel*/) {}
+
+void ButtonHandler::OnRewardedResult(bool completed) { GiveReward(completed); }
+
+void ButtonHandler::GiveReward(bool completed) {
+  const RewardType* type = FindRewardType(ads().rewardType);
+  if (type == nullptr) return;
+  if (completed) {
+    if (!type->event.empty()) analytics().Event(type->event, saved().level());
+    type->grant(*this);
+  } else if (type->skip != nullptr) {
+    type->skip(*this);
+  }
+}
+
+void ButtonHandler::GiveCollectableReward() { PayLevelEnd(*this, kPlainMultiplier, "RewardButton"); }
+
+void ButtonHandler::GiveSecondChance() {
+  SwitchPanel(*secondChancePanel, *gamePlayPanel);
+  analytics().Event("RW_SecondChance", saved().level());
+  level().queue->SecondChance();
+  if (level().usesEnergy()) level().energyBar->ResetEnergy();
+}
+
+void ButtonHandler::GiveSkipLevel() {
+  skipLevelPanel->Hide();
+  if (InScene(Scene::kBoss)) saved().Increment(key::kCurrentBossIndex);
+  level().isLevelCompleted = true;
+  LevelCompleted("Skip Level Button");
+}
+
+void ButtonHandler::GiveFeverMode() {
+  level().player->ActivateFeverMode();
+  DeactivateFeverModeButtons();
+  if (pausePanel->shown()) ResumeGame();
+}
+
+void ButtonHandler::GiveHalloweenLevel() {
+  quests().SetPlayedBonusLevelCount();
+  LoadScene(Scene::kHalloween);
+}
+
+void ButtonHandler::GiveRestartHalloweenLevel() {
+  saved().AddGems(GetEarning());
+  GiveHalloweenLevel();
+}
+
+}  // namespace rimguard
