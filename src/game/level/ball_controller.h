@@ -20,6 +20,7 @@ class BallController final : public GameComponent {
   static constexpr float kWorldScale = 3;
   // In a hand bone's space.
   static constexpr Vec3 kInPalm{-0.04F, 0.1F, 0.198F};
+  static constexpr Vec3 kInLeftPalm{0.0576F, 0.05055F, 0.20137F};
 
   Ref<RigidBody> rb;
   Ref<Collider> sphereCollider;

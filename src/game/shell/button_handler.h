@@ -182,7 +182,7 @@ class ButtonHandler final : public GameComponent {
   void CloseContestOffer(Object& panel, bool& cameFromContest);
   void MarkPromptShown(std::string_view flagKey);
   void ClosePrompt(Object& prompt);
-  void Vibrate(HapticPattern pattern);
+  void Vibrate(Haptic pattern);
 
   // The panel that the settings replaced.
   Ref<Object> lastPanel_;

@@ -105,12 +105,12 @@ void ButtonHandler::ApplySettings() {
   world().Shared<Mixer>().SetMasterVolume(saved().GetString(key::kSound) == kDisabled ? 0 : 1);
 }
 
-void ButtonHandler::Vibrate() { Vibrate(HapticPattern::kDefault); }
-void ButtonHandler::VibrateNope() { Vibrate(HapticPattern::kNope); }
-void ButtonHandler::VibratePop() { Vibrate(HapticPattern::kPop); }
-void ButtonHandler::VibratePeek() { Vibrate(HapticPattern::kPeek); }
+void ButtonHandler::Vibrate() { Vibrate(Haptic::kDefault); }
+void ButtonHandler::VibrateNope() { Vibrate(Haptic::kNope); }
+void ButtonHandler::VibratePop() { Vibrate(Haptic::kPop); }
+void ButtonHandler::VibratePeek() { Vibrate(Haptic::kPeek); }
 
-void ButtonHandler::Vibrate(HapticPattern pattern) {
+void ButtonHandler::Vibrate(Haptic pattern) {
   if (saved().GetString(key::kVibration) == kEnabled) services().haptics.Play(pattern);
 }
 

@@ -1,0 +1,100 @@
+#include "content/scenes/level_scene.h"
+
+#include "content/characters/character.h"
+#include "content/effects/effects.h"
+#include "content/panels/panels.h"
+#include "content/scenes/court_scene.h"
+#include "content/scenes/level_signs.h"
+#include "content/sounds/sounds.h"
+#include "engine/render/camera.h"
+#include "engine/render/virtual_camera.h"
+#include "engine/ui/canvas.h"
+#include "game/common/layers.h"
+#include "game/level/make_transparent.h"
+#include "game/level/player_controller.h"
+#include "game/opponents/enemies_controller.h"
+#include "game/rewards/daily_tasks_and_achievements_controller.h"
+#include "game/shell/button_handler.h"
+
+namespace rimguard {
+namespace {
+
+PlayerController& BuildPlayer(World& world, const LevelSceneDef& def) {
+  CharacterRig& rig = BuildCharacter(world, {.role = CharacterDef::Role::kPlayer});
+  Object& root = rig.object();
+  root.SetPose({def.playerPosition, Yaw(def.playerYaw)});
+
+  auto& player = root.Add<PlayerController>();
+  player.rig = rig;
+  player.CameraFollow = root.AddChild("Camera Follow");
+  player.CameraFollow->SetPosition(player.hipsPosition());
+  player.feverParticle = BuildFeverFlare;
+  return player;
+}
+
+void AddCameras(GameController& level, const LevelSceneDef& def) {
+  Object& main = level.world().Create("Main Camera");
+  main.Add<Camera>().layerMask = ~(LayerBit(layer::kRewardPreview) | LayerBit(layer::kMarketPreview));
+  main.Add<MakeTransparent>().player = level.player->CameraFollow;
+  level.cameraBrain = main.Add<CameraBrain>();
+
+  auto& follower = level.world().Create("Virtual Camera").Add<VirtualCamera>();
+  follower.object().SetRotation(Euler(def.cameraRotation));
+  follower.follow = level.player->CameraFollow;
+  follower.followOffset = def.cameraOffset;
+  level.virtualCamera = follower;
+}
+
+void AddSounds(GameController& level) {
+  Object& object = level.object();
+  level.FaulSound = AddSound(object, Sound::kWhistle);
+  level.BasketSound = AddSound(object, Sound::kSwish);
+  level.BlockSound = AddSound(object, Sound::kBlock);
+  level.DunkSound = AddSound(object, Sound::kDunk);
+  level.CollideSound = AddSound(object, Sound::kCollision);
+  level.WinSound = AddSound(object, Sound::kWin);
+  level.LoseSound = AddSound(object, Sound::kLose);
+  level.CelebrateSound = AddSound(object, Sound::kCheer);
+  level.DisappointSound = AddSound(object, Sound::kGroan);
+  level.CorrectTimingSound = AddSound(object, Sound::kGoodTiming);
+}
+
+void AddConfetti(GameController& level) {
+  for (const float x : {5.0F, 10.0F, 15.0F}) {
+    ParticleSystem& cannon = BuildConfetti(level.world());
+    cannon.object().SetPosition({x, kStandingY, -3});
+    level.confettis.emplace_back(cannon);
+  }
+}
+
+}  // namespace
+
+// The order matters: the hub brings the saved state up to date, and the rest read it.
+GameController& BuildLevelScene(World& world, const LevelSceneDef& def) {
+  Object& canvas = world.Create("Game Canvas");
+  auto& hub = canvas.Add<ButtonHandler>();
+  hub.passLevel = def.passLevel;
+  canvas.Add<DailyTasksAndAchievementsController>();
+  auto& level = world.Create("Game Controller").Add<GameController>();
+
+  level.player = BuildPlayer(world, def);
+  AddCameras(level, def);
+  level.court = BuildCourtScene(world);
+  level.blockBurst = BuildBlockBurst;
+  AddLevelSigns(level);
+  AddSounds(level);
+  AddConfetti(level);
+
+  AddScreenCanvas(canvas);
+  BuildPanels(canvas, hub);
+  return level;
+}
+
+EnemiesController& AddQueue(GameController& level, Vec3 firstSpot) {
+  level.enemies = level.world().Create("Enemies");
+  level.queue = level.enemies->Add<EnemiesController>();
+  level.queue->firstSpot = firstSpot;
+  return *level.queue;
+}
+
+}  // namespace rimguard

@@ -1,0 +1,63 @@
+#include "content/scenes/scenes.h"
+
+#include "content/scenes/level_scene.h"
+#include "content/scenes/rivals.h"
+#include "engine/physics/physics_world.h"
+#include "game/common/layers.h"
+#include "game/opponents/dunker_controller.h"
+#include "game/opponents/shooter_controller.h"
+#include "game/shell/ad_controller.h"
+#include "game/shell/ad_revenue_reporter.h"
+#include "game/shell/push_notification_manager.h"
+
+namespace rimguard {
+namespace {
+
+LayerMatrix Layers() {
+  using namespace layer;
+  LayerMatrix matrix;
+  matrix.Allow(kCourt, {kBall, kPlayer, kStandingOpponent, kFallenOpponent});
+  matrix.Allow(kPlayer, {kBall, kStandingOpponent, kOpponentBox, kWall, kPickup});
+  matrix.Allow(kBall, {kBall});
+  matrix.Allow(kRewardPreview, {kRewardPreview});
+  return matrix;
+}
+
+// Loaded once, so it holds what there must be only one of.
+void BuildLoaderScene(World& world) {
+  Object& process = world.Create("Process");
+  process.KeepAcrossScenes();
+  process.Add<AdController>();
+  process.Add<PushNotificationManager>();
+  process.Add<AdRevenueReporter>();
+  world.LoadScene(static_cast<int>(Scene::kNormal));
+}
+
+void BuildNormalScene(World& world) {
+  GameController& level = BuildLevelScene(world);
+  AddQueue(level);
+  for (int look = 0; look < RivalLookCount(world); ++look) {
+    // Two in three dunk.
+    level.enemyTypes.push_back(look % 3 == 2 ? Rival<ShooterController>({look, Carries::kLeft})
+                                             : Rival<DunkerController>({look, Carries::kRight}));
+  }
+}
+
+void BuildBareScene(World& world) { BuildLevelScene(world); }
+
+// By build index.
+constexpr std::array<void (*)(World&), kSceneNames.size()> kBuilders = {
+    BuildLoaderScene, BuildNormalScene, BuildBareScene, BuildBareScene,
+    BuildBareScene,   BuildBareScene,   BuildBareScene, BuildBareScene,
+    BuildBareScene,   BuildBareScene,   BuildBareScene};
+
+}  // namespace
+
+void AddScenes(World& world) {
+  world.Shared<PhysicsWorld>().SetLayers(Layers());
+  for (std::size_t i = 0; i < kBuilders.size(); ++i) {
+    world.AddScene({std::string(kSceneNames[i]), kBuilders[i]});
+  }
+}
+
+}  // namespace rimguard
