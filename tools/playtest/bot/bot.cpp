@@ -1,0 +1,59 @@
+#include "playtest/bot/bot.h"
+
+#include "engine/input/screen.h"
+#include "engine/ui/ui_system.h"
+#include "game/level/game_controller.h"
+#include "game/shell/button_handler.h"
+
+namespace rimguard {
+namespace {
+
+// The buttons that move on without a video or a purchase, by their operation.
+constexpr std::string_view kWaysOn[] = {
+    "LoseReward",  "GetLevelEarning",     "SecondChanceRestartGame", "RestartGame",
+    "ResumeGame",  "CloseHalloweenLevel", "CloseNewHoopsAndStickers", "CloseChristmasModePromptPanel",
+    "StartGame",
+};
+constexpr float kSwipeLength = 400;
+
+}  // namespace
+
+void Bot::Act() {
+  if (world_.Shared<Game>().hub->gamePlayPanel->shown()) {
+    Play();
+  } else if (gesture_.empty()) {
+    PressOn();
+  }
+  if (gesture_.empty()) return;
+  world_.Shared<Input>().Push(gesture_.front());
+  gesture_.pop_front();
+}
+
+void Bot::Play() {
+  const std::optional<Vec2> leap = defender_.Decide(*world_.Shared<Game>().level);
+  if (leap && gesture_.empty()) Swipe(*leap);
+}
+
+void Bot::PressOn() {
+  const std::vector<PressableButton> buttons = world_.Shared<UiSystem>().PressableButtons();
+  for (const std::string_view way : kWaysOn) {
+    for (const PressableButton& button : buttons) {
+      if (button.operation.substr(0, button.operation.find(':')) != way) continue;
+      Tap(button.point);
+      return;
+    }
+  }
+}
+
+void Bot::Tap(Vec2 point) {
+  gesture_ = {{InputEvent::Kind::kPress, point}, {InputEvent::Kind::kRelease, point}};
+}
+
+// The camera sees +x on its left.
+void Bot::Swipe(Vec2 direction) {
+  const Vec2 from = world_.Shared<Screen>().size() * Vec2(0.5F, 0.35F);
+  const Vec2 to = from + Vec2(-direction.x, direction.y) * kSwipeLength;
+  gesture_ = {{InputEvent::Kind::kPress, from}, {InputEvent::Kind::kRelease, to}};
+}
+
+}  // namespace rimguard

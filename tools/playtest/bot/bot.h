@@ -1,0 +1,30 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/input/input.h"
+#include "playtest/bot/defender_bot.h"
+
+namespace rimguard {
+
+// Plays the game by pointer input alone, and declines every offer.
+class Bot {
+ public:
+  explicit Bot(World& world) : world_(world) {}
+
+  // Once before each frame.
+  void Act();
+
+ private:
+  void Play();
+  void PressOn();
+  void Tap(Vec2 point);
+  void Swipe(Vec2 direction);
+
+  World& world_;
+  DefenderBot defender_;
+  // What the finger has yet to do, one event a frame.
+  std::deque<InputEvent> gesture_;
+};
+
+}  // namespace rimguard
