@@ -6,6 +6,7 @@
 #include "content/scenes/court_scene.h"
 #include "content/scenes/level_signs.h"
 #include "content/sounds/sounds.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/canvas.h"
@@ -47,16 +48,16 @@ void AddCameras(GameController& level, const LevelSceneDef& def) {
 
 void AddSounds(GameController& level) {
   Object& object = level.object();
-  level.FaulSound = AddSound(object, Sound::kWhistle);
-  level.BasketSound = AddSound(object, Sound::kSwish);
-  level.BlockSound = AddSound(object, Sound::kBlock);
-  level.DunkSound = AddSound(object, Sound::kDunk);
-  level.CollideSound = AddSound(object, Sound::kCollision);
-  level.WinSound = AddSound(object, Sound::kWin);
-  level.LoseSound = AddSound(object, Sound::kLose);
-  level.CelebrateSound = AddSound(object, Sound::kCheer);
-  level.DisappointSound = AddSound(object, Sound::kGroan);
-  level.CorrectTimingSound = AddSound(object, Sound::kGoodTiming);
+  level.FaulSound = object.Add<AudioSource>(sounds::Whistle);
+  level.BasketSound = object.Add<AudioSource>(sounds::Swish);
+  level.BlockSound = object.Add<AudioSource>(sounds::Block);
+  level.DunkSound = object.Add<AudioSource>(sounds::Dunk);
+  level.CollideSound = object.Add<AudioSource>(sounds::BodyCollision);
+  level.WinSound = object.Add<AudioSource>(sounds::Win);
+  level.LoseSound = object.Add<AudioSource>(sounds::Lose);
+  level.CelebrateSound = object.Add<AudioSource>(sounds::CrowdCheer);
+  level.DisappointSound = object.Add<AudioSource>(sounds::CrowdGroan);
+  level.CorrectTimingSound = object.Add<AudioSource>(sounds::GoodTiming);
 }
 
 void AddConfetti(GameController& level) {

@@ -28,6 +28,7 @@ class Animator final : public Component {
   // Transitions see it later this frame.
   void SetBool(std::string_view name, bool value);
   bool GetBool(std::string_view name) const;
+  void ClearBools() { trueBools_.clear(); }
   // A transition that waits for it is taken at once. With none, it lapses within a few frames.
   void SetTrigger(std::string_view name);
 

@@ -102,7 +102,7 @@ void ButtonHandler::CloseThreePointContestGameOver() { LeaveWithInterstitial(); 
 void ButtonHandler::CloseDunkContestGameOver() { LeaveWithInterstitial(); }
 
 void ButtonHandler::ApplySettings() {
-  world().Shared<Mixer>().SetMasterVolume(saved().GetString(key::kSound) == kDisabled ? 0 : 1);
+  world().Shared<Mixer>().masterVolume = saved().GetString(key::kSound) == kDisabled ? 0 : 1;
 }
 
 void ButtonHandler::Vibrate() { Vibrate(Haptic::kDefault); }
