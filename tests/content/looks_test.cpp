@@ -25,7 +25,8 @@ TEST(Looks, AreAllSoundAndWithinTheirBudgets) {
   for (const auto& [cast, triangles] : budgets) {
     for (int look = 0; look < wardrobe.LookCount(cast); ++look) {
       SCOPED_TRACE(testing::Message() << cast << " " << look);
-      ExpectSound(*wardrobe.MeshOf({.cast = cast, .look = look, .pomPoms = triangles < 3000}), triangles);
+      ExpectSound(*wardrobe.MeshOf({.cast = cast, .look = look, .pomPoms = triangles < 3000}),
+                  triangles);
     }
   }
   ExpectSound(*wardrobe.MeshOf({.cast = "player", .fever = true}), 5000);

@@ -10,14 +10,16 @@ namespace {
 // A second long, and holds its one bone at `x`.
 AnimatorState StateAt(std::string name, float x, bool looping) {
   const std::vector<Pose> frame = {Pose{{x, 0, 0}}};
-  return {std::move(name), std::make_shared<Clip>(Clip{1, looping, {frame, frame}, {{0.5F, "half"}}})};
+  return {std::move(name),
+          std::make_shared<Clip>(Clip{1, looping, {frame, frame}, {{0.5F, "half"}}})};
 }
 
 class Animating : public testing::Test {
  protected:
   Animating() {
     auto graph = std::make_shared<AnimatorGraph>();
-    graph->states = {StateAt("Idle", 0, true), StateAt("Run", 1, true), StateAt("Blocking", 2, false)};
+    graph->states = {StateAt("Idle", 0, true), StateAt("Run", 1, true),
+                     StateAt("Blocking", 2, false)};
     graph->transitions = {{.from = "Idle", .to = "Run", .when = "Run", .fadeSeconds = 0.5F},
                           {.from = "Run", .to = "Idle", .unless = "Run"},
                           {.from = "Run", .to = "Blocking", .when = "Swat"},

@@ -53,7 +53,9 @@ class Physics : public testing::Test {
   void Wait(float seconds) {
     for (long frame = std::lround(seconds * 60); frame > 0; --frame) world.Tick(1.0 / 60);
   }
-  static const std::vector<std::string>& Heard(Object& object) { return object.Get<Listener>()->heard; }
+  static const std::vector<std::string>& Heard(Object& object) {
+    return object.Get<Listener>()->heard;
+  }
 
   World world;
 };

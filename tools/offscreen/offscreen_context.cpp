@@ -14,9 +14,13 @@ namespace rimguard {
 class OffscreenContext::Surface {
  public:
   Surface() : display_(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr)) {
-    constexpr std::array<EGLint, 7> kWanted = {
-        EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_BUFFER_SIZE, 24,
-        EGL_NONE};
+    constexpr std::array<EGLint, 7> kWanted = {EGL_SURFACE_TYPE,
+                                               EGL_PBUFFER_BIT,
+                                               EGL_RENDERABLE_TYPE,
+                                               EGL_OPENGL_ES3_BIT,
+                                               EGL_BUFFER_SIZE,
+                                               24,
+                                               EGL_NONE};
     constexpr std::array<EGLint, 3> kVersion = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
     EGLint found = 0;
     if (eglInitialize(display_, nullptr, nullptr)) {
@@ -36,7 +40,8 @@ class OffscreenContext::Surface {
   void Resize(glm::ivec2 size) {
     if (std::exchange(size_, size) == size) return;
     const std::array<EGLint, 5> shape = {EGL_WIDTH, size.x, EGL_HEIGHT, size.y, EGL_NONE};
-    EGLSurface old = std::exchange(surface_, eglCreatePbufferSurface(display_, config_, shape.data()));
+    EGLSurface old =
+        std::exchange(surface_, eglCreatePbufferSurface(display_, config_, shape.data()));
     eglMakeCurrent(display_, surface_, surface_, context_);
     if (old != EGL_NO_SURFACE) eglDestroySurface(display_, old);
   }

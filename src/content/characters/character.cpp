@@ -61,8 +61,8 @@ CharacterRig& BuildCharacter(World& world, const CharacterDef& def) {
 
 CharacterRig& BuildCheerleader(World& world, int index) {
   const int look = index % LookCount(world, "cheerleader");
-  CharacterRig& rig =
-      BuildCharacter(world, {.cast = "cheerleader", .look = look, .graph = "dancer", .scale = 1.3F});
+  CharacterRig& rig = BuildCharacter(
+      world, {.cast = "cheerleader", .look = look, .graph = "dancer", .scale = 1.3F});
   Object& pomPoms = rig.model->AddChild("Pom-poms");
   rig.model->Get<Dresser>()->pomPoms = pomPoms;
   rig.pomPoms = {pomPoms};

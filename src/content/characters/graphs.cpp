@@ -64,7 +64,8 @@ AnimatorGraphPtr BuildGraph(World& world, std::string_view name) {
 }  // namespace
 
 AnimatorGraphPtr CharacterGraph(World& world, std::string_view name) {
-  return world.Shared<BuildCache<AnimatorGraph>>().Get(name, [&] { return BuildGraph(world, name); });
+  return world.Shared<BuildCache<AnimatorGraph>>().Get(name,
+                                                       [&] { return BuildGraph(world, name); });
 }
 
 }  // namespace rimguard

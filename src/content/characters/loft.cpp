@@ -61,7 +61,8 @@ void Loft::Wrap(Vertex& vertex) const {
 
   const Vec3 normal = Direction(glm::mix(NormalAt(low, spoke), NormalAt(low + 1, spoke), t));
   const float surface = glm::mix(below.At(spoke).z, above.At(spoke).z, t);
-  vertex.position = Vec3(vertex.position.x, vertex.position.y, surface) + normal * vertex.position.z;
+  vertex.position =
+      Vec3(vertex.position.x, vertex.position.y, surface) + normal * vertex.position.z;
   vertex.normal = Quat(kForward, normal) * vertex.normal;
 }
 

@@ -14,8 +14,8 @@ using Palette = std::function<Color(const Json& name)>;
 // A smooth surface through level ellipses, listed from the bottom up: a trunk, a limb, a head.
 class Loft {
  public:
-  // Each entry is a ring, [y, half width, half depth, z of the centre], of which the last two may be
-  // left out; or a paint, which holds from the ring before it upward.
+  // Each entry is a ring, [y, half width, half depth, z of the centre], of which the last two may
+  // be left out; or a paint, which holds from the ring before it upward.
   Loft(const Json& entries, const Palette& palette);
 
   MeshPart AddTo(MeshBuilder& builder, int sides) const;

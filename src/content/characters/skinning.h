@@ -7,7 +7,8 @@
 
 namespace rimguard {
 
-// Ties a part on the right side to one bone, or by height to a chain: "trunk", "arm", "leg" or "ankle".
+// Ties a part on the right side to one bone, or by height to a chain: "trunk", "arm", "leg" or
+// "ankle".
 void SkinTo(const MeshPart& part, std::string_view boneOrChain);
 
 // Ties a part that has been mirrored to the bones of the other side.

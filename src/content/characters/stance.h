@@ -9,8 +9,8 @@
 
 namespace rimguard {
 
-// A pose as an animator thinks of it. Angles are in degrees, and all zeroes is the skeleton at rest.
-// The numbers of a limb mean the same on either side: "out" is away from his middle.
+// A pose as an animator thinks of it. Angles are in degrees, and all zeroes is the skeleton at
+// rest. The numbers of a limb mean the same on either side: "out" is away from his middle.
 struct Stance {
   enum Channel : int {
     // How far the hips have moved: x, y, z.

@@ -36,7 +36,8 @@ Object& BuildCourt(World& world, int index) {
                                     .castsShadow = depth.castsShadow,
                                     .receivesShadow = depth.receivesShadow});
   }
-  if (!design.weather.empty()) AddParticles(court.AddChild("Weather", kWeatherCenter), design.weather);
+  if (!design.weather.empty())
+    AddParticles(court.AddChild("Weather", kWeatherCenter), design.weather);
   // Courts are large, and play does not come back to one for a long time.
   world.Shared<MeshCache>().Evict("courts/");
   return court;

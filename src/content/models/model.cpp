@@ -49,7 +49,9 @@ class ModelReader {
   }
 
   bool Wanted(const Json& part) const {
-    const auto chosen = [&](const char* key) { return style_.options.count(part.value(key, "")) > 0; };
+    const auto chosen = [&](const char* key) {
+      return style_.options.count(part.value(key, "")) > 0;
+    };
     return (!part.contains("if") || chosen("if")) && !chosen("unless");
   }
 
@@ -88,7 +90,8 @@ class ModelReader {
     const Vec3 position = place + Noise(part, "scatter");
     const Vec3 turn = data::Vector(part, "turn", Vec3(0)) + Noise(part, "tumble");
     const Vec3 variation = data::Vector(part, "vary", Vec3(0)) * random_.Range(-1, 1);
-    return Compose(position, Euler(turn), data::Vector(part, "scale", Vec3(1)) * (1.0F + variation));
+    return Compose(position, Euler(turn),
+                   data::Vector(part, "scale", Vec3(1)) * (1.0F + variation));
   }
 
   Vec3 Noise(const Json& part, const char* key) {
@@ -116,7 +119,8 @@ class ModelReader {
 
   // A text, or from a list of them the next in turn.
   std::string_view NextOf(const Json& choices) {
-    const Json& chosen = choices.is_array() ? choices[turns_[&choices]++ % choices.size()] : choices;
+    const Json& chosen =
+        choices.is_array() ? choices[turns_[&choices]++ % choices.size()] : choices;
     return chosen.get_ref<const std::string&>();
   }
 

@@ -53,7 +53,8 @@ std::vector<Vec2> Rounded(std::vector<Vec2> outline, int passes) {
     const std::vector<Vec2> sharp = std::exchange(outline, {});
     for (std::size_t i = 0; i < sharp.size(); ++i) {
       const Vec2 next = sharp[(i + 1) % sharp.size()];
-      outline.insert(outline.end(), {glm::mix(sharp[i], next, 0.25F), glm::mix(sharp[i], next, 0.75F)});
+      outline.insert(outline.end(),
+                     {glm::mix(sharp[i], next, 0.25F), glm::mix(sharp[i], next, 0.75F)});
     }
   }
   return outline;

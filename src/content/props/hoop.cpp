@@ -43,7 +43,8 @@ std::vector<Ref<Collider>> AddRimColliders(Object& rim) {
   std::vector<Ref<Collider>> colliders;
   colliders.reserve(kPieces);
   for (int i = 0; i < kPieces; ++i) {
-    colliders.emplace_back(rim.Add<Collider>(Shape::Capsule(kRimThickness, corner(i), corner(i + 1))));
+    colliders.emplace_back(
+        rim.Add<Collider>(Shape::Capsule(kRimThickness, corner(i), corner(i + 1))));
   }
   return colliders;
 }

@@ -35,7 +35,8 @@ PlayerController& BuildPlayer(World& world, const LevelSceneDef& def) {
 
 void AddCameras(GameController& level, const LevelSceneDef& def) {
   Object& main = level.world().Create("Main Camera");
-  main.Add<Camera>().layerMask = ~(LayerBit(layer::kRewardPreview) | LayerBit(layer::kMarketPreview));
+  main.Add<Camera>().layerMask =
+      ~(LayerBit(layer::kRewardPreview) | LayerBit(layer::kMarketPreview));
   main.Add<MakeTransparent>().player = level.player->CameraFollow;
   level.cameraBrain = main.Add<CameraBrain>();
 

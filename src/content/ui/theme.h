@@ -56,7 +56,9 @@ inline Sprite IconSprite(std::string_view name) { return {.icon = name}; }
 // White, or another colour, with a dark outline.
 inline TextStyle Lettering(float size, Color fill = kWhite) { return {.size = size, .fill = fill}; }
 // For a plate of that hue.
-inline TextStyle LetteringOn(const Hue& hue, float size) { return {.size = size, .outline = hue.ink}; }
+inline TextStyle LetteringOn(const Hue& hue, float size) {
+  return {.size = size, .outline = hue.ink};
+}
 // An amount, followed by a gem.
 inline TextStyle GemLettering(float size) { return {.size = size, .iconAfter = "gem"}; }
 // Dark sentences for a white card.

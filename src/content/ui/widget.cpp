@@ -30,12 +30,10 @@ Widget Widget::Column(const Place& place, float spacing, float alignment) const 
 }
 
 Widget Widget::Scrolling(ScrollView::Axis axis, const Place& place, float spacing) const {
-  constexpr Place kFromLeft{.anchorMin = anchor::kBottomLeft,
-                            .anchorMax = anchor::kTopLeft,
-                            .pivot = anchor::kLeft};
-  constexpr Place kFromTop{.anchorMin = anchor::kTopLeft,
-                           .anchorMax = anchor::kTopRight,
-                           .pivot = anchor::kTop};
+  constexpr Place kFromLeft{
+      .anchorMin = anchor::kBottomLeft, .anchorMax = anchor::kTopLeft, .pivot = anchor::kLeft};
+  constexpr Place kFromTop{
+      .anchorMin = anchor::kTopLeft, .anchorMax = anchor::kTopRight, .pivot = anchor::kTop};
   const Widget window = Group(place);
   const Widget content = axis == ScrollView::Axis::kHorizontal ? window.Row(kFromLeft, spacing)
                                                                : window.Column(kFromTop, spacing);

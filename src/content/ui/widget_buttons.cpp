@@ -22,7 +22,8 @@ Widget Widget::VideoButton(std::string label, const Place& place, Action action)
 
 Widget Widget::QuietButton(std::string label, const Place& place, Action action) const {
   const Widget button = Group(place);
-  button.Picture(GlassPlate(), Stretched({0, 8})).Label(std::move(label), Stretched({36, 10}), Lettering(56));
+  button.Picture(GlassPlate(), Stretched({0, 8}))
+      .Label(std::move(label), Stretched({36, 10}), Lettering(56));
   return button.Pressable(std::move(action));
 }
 

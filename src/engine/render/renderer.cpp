@@ -8,8 +8,8 @@
 #include "engine/render/passes/backdrop_pass.h"
 #include "engine/render/passes/mesh_pass.h"
 #include "engine/render/passes/speck_pass.h"
-#include "engine/ui/paint/canvas_painter.h"
 #include "engine/scene/world.h"
+#include "engine/ui/paint/canvas_painter.h"
 
 namespace rimguard {
 namespace {
@@ -96,11 +96,13 @@ class Renderer::Device {
   }
 
   const gl::ColorTarget& TargetFor(const RenderTexturePtr& texture) {
-    return targets_.Get(
-        texture, [&] { return std::make_unique<gl::ColorTarget>(texture->size, texture->samples); });
+    return targets_.Get(texture, [&] {
+      return std::make_unique<gl::ColorTarget>(texture->size, texture->samples);
+    });
   }
 
-  PaintContext ContextFor(World& world, const Mat4& toClip, std::uint32_t layers, DrawStats& stats) {
+  PaintContext ContextFor(World& world, const Mat4& toClip, std::uint32_t layers,
+                          DrawStats& stats) {
     const auto textureOf = [this](const RenderTexturePtr& texture) {
       const gl::ColorTarget* target = targets_.Find(texture);
       return target ? target->texture().id() : 0;

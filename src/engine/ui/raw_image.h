@@ -1,14 +1,10 @@
 #pragma once
 
-
-
 #include "engine/input/screen.h"
 #include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
 
 namespace rimguard {
-
-
 
 // Shows what a camera drew, stretched over the node. Without a texture it shows nothing.
 class RawImage final : public Graphic {

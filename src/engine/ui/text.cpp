@@ -13,7 +13,8 @@ constexpr float kHalfCapitalHeight = 0.33F;
 constexpr float kIconSize = 0.9F;
 
 // Where a line starts, halfway up its capitals.
-Vec2 LineStart(const TextLayout& layout, std::size_t index, TextStyle::Align align, const Box& box) {
+Vec2 LineStart(const TextLayout& layout, std::size_t index, TextStyle::Align align,
+               const Box& box) {
   const float slack = box.size().x - layout.lines[index].width * layout.size;
   const float above = static_cast<float>(layout.lines.size() - 1) / 2 - static_cast<float>(index);
   return {box.min.x + slack * static_cast<float>(align) / 2,
@@ -26,7 +27,8 @@ struct Coat {
   float drop = 0;
 };
 
-void PaintLetters(const TextLayout& layout, const TextStyle& style, const Coat& coat, Brush& brush) {
+void PaintLetters(const TextLayout& layout, const TextStyle& style, const Coat& coat,
+                  Brush& brush) {
   for (std::size_t i = 0; i < layout.lines.size(); ++i) {
     Vec2 pen = LineStart(layout, i, style.align, brush.frame.box);
     pen.y -= (kHalfCapitalHeight + coat.drop) * layout.size;
@@ -48,7 +50,8 @@ void PaintIcons(const TextLayout& layout, const TextStyle& style, Brush& brush) 
     brush.DrawIcon(icon, center, size, icon.picture ? kWhite : style.fill, style.outline);
   };
   paint(style.iconBefore, 0, size / 2);
-  paint(style.iconAfter, layout.lines.size() - 1, layout.lines.back().width * layout.size - size / 2);
+  paint(style.iconAfter, layout.lines.size() - 1,
+        layout.lines.back().width * layout.size - size / 2);
 }
 
 }  // namespace

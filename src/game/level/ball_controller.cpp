@@ -98,7 +98,8 @@ void BallController::OnUpdate() {
   const Vec3 position = object().position();
   const Vec3 fromHand = glm::abs(position - player.rig->rightHand->position());
   const bool byHand = fromHand.x < kHandReach && fromHand.y < kHandReach;
-  if (glm::distance(position, player.hipsPosition()) < kNoticeDistance && (player.isJump || byHand)) {
+  if (glm::distance(position, player.hipsPosition()) < kNoticeDistance &&
+      (player.isJump || byHand)) {
     player.BlockAnimation(*this);
   }
 }

@@ -159,7 +159,8 @@ void GameController::HandleCheerleaders(bool upgraded) {
     if (i == std::ssize(court.cheerleaders)) {
       court.cheerleaders.emplace_back(court.cheerleader.Spawn(world(), i));
     }
-    for (const Ref<Object>& prop : court.cheerleaders[i]->pomPoms) prop->SetShown(upgrade > 2 * i + 2);
+    for (const Ref<Object>& prop : court.cheerleaders[i]->pomPoms)
+      prop->SetShown(upgrade > 2 * i + 2);
   }
   if (upgraded && count > 0) {
     court.upgradeEfffect.SpawnAt(world(), court.cheerleaders[count - 1]->object().position());

@@ -84,8 +84,9 @@ void GameController::Basket() {
 }
 
 void GameController::GameOver(std::string_view failReason) {
-  const bool canFail = !InScene(Scene::kBallMachine) || (tuning().canFailOnBallMachine &&
-                                                         failReason == fail_reason::kInsufficientBlock);
+  const bool canFail =
+      !InScene(Scene::kBallMachine) ||
+      (tuning().canFailOnBallMachine && failReason == fail_reason::kInsufficientBlock);
   if (canFail && Lose()) hub().GameOver(failReason);
 }
 

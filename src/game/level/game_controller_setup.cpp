@@ -5,6 +5,7 @@
 #include "game/level/energy_bar_controller.h"
 #include "game/level/game_controller.h"
 #include "game/level/player_controller.h"
+#include "game/shell/start_panel_controller.h"
 
 namespace rimguard {
 namespace {
@@ -96,7 +97,8 @@ bool GameController::HeightsAreUpgraded() const {
 std::optional<float> GameController::UpgradedPlayerHeight() const {
   if (!HeightsAreUpgraded()) return std::nullopt;
   const bool onMenu = tuning().useHeightUpgradeOnStartScreen;
-  const int upgrades = saved().GetInt(onMenu ? key::kHeightLevel : key::kHeightIncrementalLevel) - 1;
+  const int upgrades =
+      saved().GetInt(onMenu ? key::kHeightLevel : key::kHeightIncrementalLevel) - 1;
   const float step = onMenu ? HeightUpgradeAmount(tuning()) : tuning().incrementalHeightAmount;
   return std::min(tuning().initialPlayerHeight + step * static_cast<float>(std::max(upgrades, 0)),
                   tuning().maxPlayerHeight);
@@ -104,16 +106,18 @@ std::optional<float> GameController::UpgradedPlayerHeight() const {
 
 void GameController::SetPlayerHeight() {
   if (const std::optional<float> height = UpgradedPlayerHeight()) {
-    player->object().SetLocalScale(*height * (player->isFever ? PlayerController::kFeverGrowth : 1));
+    player->object().SetLocalScale(*height *
+                                   (player->isFever ? PlayerController::kFeverGrowth : 1));
   }
 }
 
 void GameController::SetEnemyHeight(Object& enemy) {
   if (!HeightsAreUpgraded()) return;
   const int steps = level_ / 5;
-  const float height = std::min(
-      tuning().initialEnemyHeight + tuning().heightIncreaseRateEvery5Level * static_cast<float>(steps),
-      tuning().maxEnemyHeight);
+  const float height =
+      std::min(tuning().initialEnemyHeight +
+                   tuning().heightIncreaseRateEvery5Level * static_cast<float>(steps),
+               tuning().maxEnemyHeight);
   enemy.SetLocalScale(random().Range(height - kEnemyHeightSpread, height + kEnemyHeightSpread));
 }
 

@@ -68,7 +68,7 @@ void PlayerController::GetUp() {
     TurnUpright(level().isTutorial ? stance::kOnTheSpot : stance::kUpright);
   }
   isJump = false;
-  rig->lift->force = kStandingLift;
+  rig->lift->force = CharacterRig::kStandingLift;
   rig->animator->SetTrigger("Land");
 }
 
@@ -101,7 +101,7 @@ void PlayerController::Reset() {
   isHit = false;
   isJump = false;
   TurnUpright(stance::kUpright);
-  rig->lift->force = kStandingLift;
+  rig->lift->force = CharacterRig::kStandingLift;
   level().canDraw = true;
   level().StartAgain();
 }

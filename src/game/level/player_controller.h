@@ -20,9 +20,6 @@ inline constexpr int kTumbling = freeze::kPositionZ | freeze::kRotationY | freez
 
 }  // namespace stance
 
-// The constant force on the chest that keeps a ragdoll standing.
-inline constexpr Vec3 kStandingLift{0, 300, 0};
-
 // The defender: an active ragdoll that a swipe throws into the air.
 class PlayerController final : public GameComponent {
  public:

@@ -39,7 +39,8 @@ void PlayerController::ChangeBag(int selection) {
 
 void PlayerController::OfferFeverMode() {
   if (level().isTutorial) return;
-  const bool videosReady = tuning().showRewardedButtonsBeforeAdsLoaded || game().rewardedVideosLoaded;
+  const bool videosReady =
+      tuning().showRewardedButtonsBeforeAdsLoaded || game().rewardedVideosLoaded;
   if (videosReady && !isFever && !hub().IsHoopPromptLevel()) {
     hub().ActivateFeverModeButtons();
   } else {

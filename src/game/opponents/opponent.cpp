@@ -23,9 +23,10 @@ void Opponent::OnStart() {
 
 void Opponent::MoveUp(float distance) {
   animator().SetBool("Run", true);
-  animation = MoveX(object(), object().position().x + distance, kMoveUpSeconds)
-                  .Linear()
-                  .OnComplete([this] { animator().SetBool("Run", false); });
+  animation =
+      MoveX(object(), object().position().x + distance, kMoveUpSeconds).Linear().OnComplete([this] {
+        animator().SetBool("Run", false);
+      });
 }
 
 // A short wait between turns may find him still moving up.

@@ -30,7 +30,8 @@ int ButtonHandler::GetGameOverEarning() {
 void ButtonHandler::GetLevelEarning() {
   levelCompletedPanel->Get<LevelCompletedPanelController>()->ShowEarnings(GetEarning(),
                                                                           "NoThanksButton");
-  analytics().Event("levelend_claimx3_declined", saved().level() - 1, {{"Level Completed", "True"}});
+  analytics().Event("levelend_claimx3_declined", saved().level() - 1,
+                    {{"Level Completed", "True"}});
 }
 
 void ButtonHandler::ContinueAfterPayout(bool watchedVideo) {

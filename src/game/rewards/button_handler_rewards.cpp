@@ -112,7 +112,9 @@ void ButtonHandler::GiveReward(bool completed) {
   }
 }
 
-void ButtonHandler::GiveCollectableReward() { PayLevelEnd(*this, kPlainMultiplier, "RewardButton"); }
+void ButtonHandler::GiveCollectableReward() {
+  PayLevelEnd(*this, kPlainMultiplier, "RewardButton");
+}
 
 void ButtonHandler::GiveSecondChance() {
   SwitchPanel(*secondChancePanel, *gamePlayPanel);

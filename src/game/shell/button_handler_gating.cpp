@@ -59,7 +59,8 @@ void ButtonHandler::GateStartScreen() {
 
 void ButtonHandler::GateHalloweenAndShopButtons() {
   const bool halloween = tuning().openHalloweenMode;
-  const bool videosReady = tuning().showRewardedButtonsBeforeAdsLoaded || game().rewardedVideosLoaded;
+  const bool videosReady =
+      tuning().showRewardedButtonsBeforeAdsLoaded || game().rewardedVideosLoaded;
   // The prompt takes their place.
   const bool offered = !IsHoopPromptLevel();
   shopButton->SetShown(offered && !halloween);
@@ -71,8 +72,8 @@ void ButtonHandler::GateHalloweenAndShopButtons() {
 void ButtonHandler::GateDiscount() {
   std::int64_t seconds = 0;
   if (tuning().openDiscountFeature) {
-    const Campaign sale{key::kDiscountFinishTime, key::kLastAppliedDiscount, tuning().discountNumber,
-                        tuning().discountDuration};
+    const Campaign sale{key::kDiscountFinishTime, key::kLastAppliedDiscount,
+                        tuning().discountNumber, tuning().discountDuration};
     Apply(saved(), sale);
     seconds = SecondsLeft(saved(), sale);
   }
@@ -87,8 +88,8 @@ Sequence ButtonHandler::CountDownDiscount(long long seconds) {
   discountPanel->Show();
   saved().SetBool(key::kDiscountRunning, true);
   for (; seconds > 0; --seconds) {
-    discountCountdownText->text =
-        fmt::format("{:02}:{:02}:{:02}", seconds / kSecondsPerHour, seconds / 60 % 60, seconds % 60);
+    discountCountdownText->text = fmt::format("{:02}:{:02}:{:02}", seconds / kSecondsPerHour,
+                                              seconds / 60 % 60, seconds % 60);
     co_await Seconds(1);
   }
   discountPanel->Hide();

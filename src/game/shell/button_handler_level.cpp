@@ -109,7 +109,8 @@ void ButtonHandler::RestartGame() {
 }
 
 void ButtonHandler::SecondChanceRestartGame(std::string_view currentPanel) {
-  if (currentPanel == "SecondChancePanel") analytics().Event("second_chance_rejected", saved().level());
+  if (currentPanel == "SecondChancePanel")
+    analytics().Event("second_chance_rejected", saved().level());
   if (currentPanel == "SkipLevelPanel") analytics().Event("skip_level_rejected", saved().level());
   ads().ShowInterstitial();
   RestartGame();

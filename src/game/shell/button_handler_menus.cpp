@@ -17,7 +17,9 @@ void ButtonHandler::OpenSettings() {
 
 void ButtonHandler::Back() { SwitchPanel(*settingsPanel, *lastPanel_); }
 
-void ButtonHandler::OpenInstagramPage() { services().links.Open(build_settings::kSocialProfileLink); }
+void ButtonHandler::OpenInstagramPage() {
+  services().links.Open(build_settings::kSocialProfileLink);
+}
 void ButtonHandler::RateUs() { services().links.Open(build_settings::kStorePageLink); }
 
 void ButtonHandler::OpenMarket() {

@@ -78,7 +78,8 @@ bool ButtonHandler::BonusOfferCanBeShown(std::string_view word,
   const int next = saved().level();
   if (Remainder(next, tuning().dunkModeRepetition) != 0) return false;
   if (Cycling(order, saved().GetInt(key::kRewardedOrderIndex)) != word) return false;
-  if (InScene(Scene::kBoss) || InScene(Scene::kTutorial) || InScene(Scene::kHalloween)) return false;
+  if (InScene(Scene::kBoss) || InScene(Scene::kTutorial) || InScene(Scene::kHalloween))
+    return false;
   if (std::count(grantedLevels.begin(), grantedLevels.end(), next) > 0) return false;
 
   // A prompt that is still to come goes first.

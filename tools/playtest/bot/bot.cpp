@@ -10,8 +10,14 @@ namespace {
 
 // The buttons that move on without a video or a purchase, by their operation.
 constexpr std::string_view kWaysOn[] = {
-    "LoseReward",  "GetLevelEarning",     "SecondChanceRestartGame", "RestartGame",
-    "ResumeGame",  "CloseHalloweenLevel", "CloseNewHoopsAndStickers", "CloseChristmasModePromptPanel",
+    "LoseReward",
+    "GetLevelEarning",
+    "SecondChanceRestartGame",
+    "RestartGame",
+    "ResumeGame",
+    "CloseHalloweenLevel",
+    "CloseNewHoopsAndStickers",
+    "CloseChristmasModePromptPanel",
     "StartGame",
 };
 constexpr float kSwipeLength = 400;

@@ -30,7 +30,8 @@ void ColorTarget::Begin() const {
 void ColorTarget::Finish() const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, sampled_.id());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.id());
-  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
   // Spares a phone writing the samples out to memory.
   constexpr std::array<GLenum, 2> kSpent = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
   glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, kSpent.size(), kSpent.data());

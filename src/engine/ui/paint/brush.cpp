@@ -71,7 +71,8 @@ void Brush::AddPolygon(const Patch& patch, const Vec2* corners, int count) {
   const Vec4 top = Channels(patch.fill) * shade;
   const Vec4 bottom = Channels(patch.fillBottom.value_or(patch.fill)) * shade;
   const float halfSweep = glm::radians(patch.sweep / 2);
-  const Vec2 wedge = patch.sweep < 360 ? Vec2(std::cos(halfSweep), std::sin(halfSweep)) : Vec2(-1, 0);
+  const Vec2 wedge =
+      patch.sweep < 360 ? Vec2(std::cos(halfSweep), std::sin(halfSweep)) : Vec2(-1, 0);
 
   const auto first = static_cast<std::uint32_t>(list_.vertices.size());
   for (int i = 0; i < count; ++i) {

@@ -26,8 +26,8 @@ gl::Texture2d LoadSheet(std::string_view path, int channels) {
   const std::string_view png = Asset(path);
   glm::ivec2 size(0);
   const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-      stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()),
-                            &size.x, &size.y, nullptr, channels),
+      stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()),
+                            static_cast<int>(png.size()), &size.x, &size.y, nullptr, channels),
       stbi_image_free);
   if (!pixels) Fatal(fmt::format("cannot decode {}", path));
   const GLenum format = channels == 1 ? GL_R8 : GL_RGBA8;
@@ -68,7 +68,8 @@ class CanvasPainter final : public Painter {
   void PaintSigns(const PaintContext& context, bool onTop) {
     for (const Canvas* canvas : ShownCanvases(context.world, Canvas::Space::kWorld)) {
       const bool seen = (context.layerMask >> canvas->object().layer() & 1U) != 0;
-      if (seen && canvas->alwaysOnTop == onTop) list_.Add(*canvas, Placement(*canvas, context.toClip));
+      if (seen && canvas->alwaysOnTop == onTop)
+        list_.Add(*canvas, Placement(*canvas, context.toClip));
     }
     Flush(context);
   }

@@ -42,10 +42,12 @@ float Height(const Lines& lines) {
 
 }  // namespace
 
-TextLayout LayOutText(const Glyphs& glyphs, std::string_view text, const TextStyle& style, Vec2 room) {
+TextLayout LayOutText(const Glyphs& glyphs, std::string_view text, const TextStyle& style,
+                      Vec2 room) {
   const auto breakAt = [&](float size) {
-    return BreakLines(glyphs, text,
-                      style.wraps ? room.x / size - kOutlineRoom : std::numeric_limits<float>::max());
+    return BreakLines(
+        glyphs, text,
+        style.wraps ? room.x / size - kOutlineRoom : std::numeric_limits<float>::max());
   };
   TextLayout layout{breakAt(style.size), style.size};
   while (style.wraps && layout.size > 1 && Height(layout.lines) * layout.size > room.y) {

@@ -25,6 +25,7 @@ struct TextLayout {
   float size = 0;
 };
 
-TextLayout LayOutText(const Glyphs& glyphs, std::string_view text, const TextStyle& style, Vec2 room);
+TextLayout LayOutText(const Glyphs& glyphs, std::string_view text, const TextStyle& style,
+                      Vec2 room);
 
 }  // namespace rimguard
