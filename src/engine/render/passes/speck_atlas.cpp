@@ -7,7 +7,7 @@ namespace rimguard {
 namespace {
 
 constexpr int kCells = 6;
-constexpr int kCellPixels = 64;
+constexpr int kCellPixels = 128;
 // A shape fills this much of its cell, so that smaller copies of the atlas do not run together.
 constexpr float kFilled = 0.85F;
 

@@ -1,0 +1,65 @@
+#include "engine/render/camera.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/input/screen.h"
+#include "engine/render/virtual_camera.h"
+#include "engine/scene/world.h"
+
+namespace rimguard {
+namespace {
+
+class CameraTest : public testing::Test {
+ protected:
+  void Wait(float seconds) {
+    for (long frame = std::lround(seconds * 60); frame > 0; --frame) world.Tick(1.0 / 60);
+  }
+  float DistanceTo(Vec3 point) const { return glm::distance(eye.position(), point); }
+
+  World world;
+  Object& eye = world.Create("Camera");
+  Camera& camera = eye.Add<Camera>();
+  CameraBrain& brain = eye.Add<CameraBrain>();
+  VirtualCamera& first = world.Create("First").Add<VirtualCamera>();
+};
+
+TEST_F(CameraTest, FollowsInTheYawFrameOfItsTargetAndLagsBehindIt) {
+  Object& target = world.Create("Target", {11.5F, 1.5F, 0});
+  target.SetRotation(Euler(30, -90, 10));
+  first.follow = target;
+  first.followOffset = {12.5F, 3.3F, -4};
+  Wait(0.02F);
+  EXPECT_LT(DistanceTo({15.5F, 4.8F, 12.5F}), 1e-3F);
+
+  target.SetPosition({11.5F, 7.5F, 0});
+  Wait(first.damping.y);
+  EXPECT_NEAR(eye.position().y, 10.8F - 0.6F, 0.05F);
+}
+
+TEST_F(CameraTest, BlendsToTheNewestVirtualCameraAndCutsBack) {
+  Wait(0.1F);
+  Object& second = world.Create("Second", {10, 0, 0});
+  second.Add<VirtualCamera>();
+  Wait(1);
+  EXPECT_NEAR(eye.position().x, 5, 0.2F);
+  Wait(1.1F);
+  EXPECT_EQ(DistanceTo({10, 0, 0}), 0);
+
+  brain.defaultBlendSeconds = 0;
+  second.Hide();
+  Wait(0.02F);
+  EXPECT_EQ(DistanceTo(Vec3(0)), 0);
+}
+
+TEST_F(CameraTest, KeepsItsHorizontalAngleOnEveryPhone) {
+  for (const glm::ivec2 size : {glm::ivec2(600, 800), glm::ivec2(450, 1050)}) {
+    world.Shared<Screen>().Resize(size);
+    const Vec3 rightEdge = Yaw(23) * Vec3(0, 2, 10);
+    const Vec3 onCanvas = camera.WorldToCanvas(rightEdge);
+    EXPECT_NEAR(onCanvas.x, world.Shared<Screen>().size().x, 0.1F);
+    EXPECT_LT(glm::distance(camera.CanvasToWorld(onCanvas, onCanvas.z), rightEdge), 1e-3F);
+  }
+}
+
+}  // namespace
+}  // namespace rimguard

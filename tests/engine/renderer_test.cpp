@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/world.h"
+#include "offscreen/offscreen_context.h"
+
+namespace rimguard {
+namespace {
+
+constexpr Color kRed = Rgb(0xC83214);
+
+// A camera that looks down on a white floor and a red cube above it.
+class RendererTest : public testing::Test {
+ protected:
+  RendererTest() {
+    world.Shared<Screen>().Resize({90, 160});
+    world.Shared<Atmosphere>().sunDirection = {1, -1, 0};
+    world.Shared<Atmosphere>().fogDensity = 0;
+    camera.object().SetRotation(Euler(90, 0, 0));
+    world.Create("Floor", -kUp / 2.0F).Add<MeshRenderer>(Cuboid({40, 1, 40}));
+    cube.material = {.color = kRed, .unlit = true};
+  }
+
+  static MeshPtr Cuboid(Vec3 size) {
+    MeshBuilder builder;
+    builder.Cuboid(size);
+    return builder.Build();
+  }
+
+  glm::ivec3 ColorAt(Vec3 point) {
+    const Screen& screen = world.Shared<Screen>();
+    const glm::ivec2 pixel = Vec2(camera.WorldToCanvas(point)) * screen.pixelsPerUnit();
+    return context.Capture(world).at(pixel.x, screen.windowPixels().y - 1 - pixel.y);
+  }
+  bool RedAt(Vec3 point) { return glm::distance(Vec3(ColorAt(point)), Vec3(200, 50, 20)) < 8; }
+
+  OffscreenContext context;
+  World world;
+  Camera& camera = world.Create("Camera", {0, 16, 0}).Add<Camera>();
+  MeshRenderer& cube = world.Create("Cube", {0, 4, 0}).Add<MeshRenderer>(Cuboid(Vec3(1.5F)));
+};
+
+TEST_F(RendererTest, KeepsUnlitColoursAndCastsShadowsAlongTheSun) {
+  EXPECT_TRUE(RedAt({0, 4, 0}));
+  EXPECT_LT(ColorAt({4, 0, 0}).r, ColorAt({-4, 0, 0}).r - 40);
+
+  cube.material.opacity = 0.5F;
+  EXPECT_NEAR(ColorAt({0, 4, 0}).g, (50 + ColorAt({-4, 0, 0}).g) / 2.0, 8);
+  EXPECT_EQ(ColorAt({4, 0, 0}), ColorAt({-4, 0, 0}));
+}
+
+TEST_F(RendererTest, SkipsWhatIsOutOfViewOrOnAnotherLayer) {
+  context.Draw(world);
+  const int calls = context.renderer().stats().drawCalls;
+  world.Create("Far away", {200, 0, 0}).Add<MeshRenderer>(cube.mesh);
+  cube.object().SetLayer(5);
+  camera.layerMask = ~LayerBit(5);
+  EXPECT_FALSE(RedAt({0, 4, 0}));
+  EXPECT_EQ(context.renderer().stats().drawCalls, calls - 2);
+}
+
+TEST_F(RendererTest, ASkinnedMeshGoesWhereItsBoneGoes) {
+  Object& body = world.Create("Body", {100, 0, 0});
+  Object& bone = body.AddChild("Bone");
+  auto& skin = body.Add<SkinnedMeshRenderer>();
+  skin.mesh = cube.mesh;
+  skin.material = cube.material;
+  skin.Bind({bone});
+  bone.SetPosition({-3, 2, 5});
+  EXPECT_TRUE(RedAt({-3, 2, 5}));
+}
+
+TEST_F(RendererTest, ACanvasLineCoversTheScene) {
+  auto& line = world.Create("Line").Add<LineRenderer>();
+  line.onCanvas = true;
+  line.points = {{0, 1500, 0}, {1080, 1500, 0}};
+  line.ribbon = {.startWidth = 100, .endWidth = 100, .startColor = kRed, .endColor = kRed};
+  EXPECT_TRUE(RedAt(camera.CanvasToWorld({300, 1500}, 5)));
+  EXPECT_FALSE(RedAt(camera.CanvasToWorld({300, 1650}, 5)));
+}
+
+TEST_F(RendererTest, NeitherAPreviewCameraNorALostContextChangesTheScreen) {
+  const Picture before = context.Capture(world);
+  world.Create("Preview").Add<Camera>().target = std::make_shared<RenderTexture>();
+  EXPECT_TRUE(context.Capture(world).pixels == before.pixels);
+  context.renderer().OnContextLost();
+  EXPECT_TRUE(context.Capture(world).pixels == before.pixels);
+}
+
+}  // namespace
+}  // namespace rimguard
