@@ -70,6 +70,7 @@ void Seat(MeshBuilder& crowd, const std::vector<MeshPtr>& people, int row, int s
 MeshPtr BuildCrowd(World& world, int court, int rowsShown) {
   const std::vector<MeshPtr> people = BuildPeople(world, ReadCourtDesign(court));
   MeshBuilder crowd;
+  crowd.Reserve(kStandX.size() * kTiers * kSeats * people.back()->vertices.size());
   for (int row = 0; row < static_cast<int>(kStandX.size()) * kTiers; ++row) {
     for (int seat = 0; seat < kSeats; ++seat) {
       if (row < rowsShown || AlwaysTaken(row, seat)) Seat(crowd, people, row, seat);

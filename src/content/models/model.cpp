@@ -13,6 +13,8 @@ namespace {
 
 using Json = nlohmann::json;
 
+constexpr std::size_t kVerticesOfALargeModel = 32'000;
+
 // What a part inherits from the parts round it.
 struct Scope {
   const Json* file = nullptr;
@@ -176,6 +178,7 @@ MeshPtr ModelMesh(World& world, std::string_view name, std::string_view styleNam
                   const ModelStyle& style) {
   return world.Shared<MeshCache>().Get(fmt::format("{}:{}", name, styleName), [&] {
     MeshBuilder builder;
+    builder.Reserve(kVerticesOfALargeModel);
     AddModel(world, builder, name, style);
     return builder.Build();
   });

@@ -18,6 +18,11 @@ const std::array<glm::mat3, 6> kBoxFaces = {
 
 MeshPtr MeshBuilder::Build() { return Share(std::exchange(mesh_, {})); }
 
+void MeshBuilder::Reserve(std::size_t vertices) {
+  mesh_.vertices.reserve(vertices);
+  mesh_.indices.reserve(3 * vertices);
+}
+
 // Triangles that have collapsed to a line, as at the poles of a sphere, are left out.
 void MeshBuilder::AddTriangle(std::size_t a, std::size_t b, std::size_t c) {
   const auto same = [this](std::size_t i, std::size_t j) {

@@ -57,6 +57,8 @@ class MeshBuilder {
   MeshPart Since(MeshPart::Mark mark) { return {mesh_, mark}; }
   MeshPart All() { return Since({}); }
 
+  // Spares a large mesh being moved again and again as it grows.
+  void Reserve(std::size_t vertices);
   // For shapes made vertex by vertex.
   Mesh& mesh() { return mesh_; }
   // Leaves the builder empty.
