@@ -6,6 +6,9 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect.h"
 #include "offscreen/offscreen_context.h"
 
 namespace rimguard {
@@ -81,6 +84,21 @@ TEST_F(RendererTest, ACanvasLineCoversTheScene) {
   line.ribbon = {.startWidth = 100, .endWidth = 100, .startColor = kRed, .endColor = kRed};
   EXPECT_TRUE(RedAt(camera.CanvasToWorld({300, 1500}, 5)));
   EXPECT_FALSE(RedAt(camera.CanvasToWorld({300, 1650}, 5)));
+}
+
+TEST_F(RendererTest, APreviewShowsItsOwnLayerUprightOverATransparentBackdrop) {
+  cube.object().SetLayer(5);
+  camera.layerMask = ~LayerBit(5);
+  const glm::ivec3 floor = ColorAt({0, 0, -4});
+
+  auto& preview = world.Create("Preview", {0, 3, -5}).Add<Camera>();
+  preview.layerMask = LayerBit(5);
+  preview.backdrop = kWhite.WithAlpha(0);
+  preview.target = std::make_shared<RenderTexture>();
+  Object& canvas = AddScreenCanvas(world.Create("Canvas")).object();
+  AddNode(canvas, "Picture").Add<RawImage>().texture = preview.target;
+  EXPECT_TRUE(RedAt({0, 0, 4}));
+  EXPECT_EQ(ColorAt({0, 0, -4}), floor);
 }
 
 TEST_F(RendererTest, NeitherAPreviewCameraNorALostContextChangesTheScreen) {
