@@ -20,8 +20,9 @@ struct CharacterDef {
   };
 
   Role role = Role::kFigure;
-  // A group of assets/characters/looks.json ("player", "rival", "passer", "cheerleader",
-  // "mascot") and a place in it. Outfit::SetCharacter chooses among the players.
+  // A group of assets/characters/looks.json ("player", "boss", "rival", "passer", "cheerleader",
+  // "mascot") and a place in it. Outfit::SetCharacter chooses among the players. A boss is the
+  // player of that code in the rivals' red.
   std::string cast = "player";
   int look = 0;
   // A file of assets/animation: "defender", "rival" or "dancer".

@@ -3,7 +3,7 @@
 namespace rimguard {
 
 void Dresser::SetCharacter(int code) {
-  attire.cast = "player";
+  if (attire.cast != "boss") attire.cast = "player";
   attire.look = code;
 }
 

@@ -1,18 +1,21 @@
 #include "content/characters/wardrobe.h"
 
+#include <array>
 #include <nlohmann/json.hpp>
 
 #include "content/characters/body_mesh.h"
+#include "content/models/data.h"
 
 namespace rimguard {
 namespace {
 
-// A player can be dressed in thousands of ways, so only those being worn are kept.
-constexpr std::string_view kPlayerMeshes = "character/player/";
+// Players can be dressed in thousands of ways, so only what is being worn or shown is kept.
+constexpr std::string_view kPassingMeshes = "character/passing/";
 
-const Json& EntryOrFirst(const Json& list, int code) {
-  return list.at(code >= 0 && code < static_cast<int>(list.size()) ? code : 0);
-}
+// The lists of items.json, in the order of Garment.
+constexpr std::array<const char*, 4> kGarmentLists = {"sneakers", "hats", "sleeves", "bags"};
+
+const char* ListOf(Garment garment) { return kGarmentLists[static_cast<int>(garment)]; }
 
 }  // namespace
 
@@ -29,17 +32,49 @@ Wardrobe::Wardrobe(World& world)
 Wardrobe::~Wardrobe() = default;
 
 int Wardrobe::LookCount(std::string_view cast) const {
-  return static_cast<int>(looks_->at("casts").at(cast).at("looks").size());
+  return static_cast<int>(LooksOf(cast).size());
 }
 
 MeshPtr Wardrobe::MeshOf(const Attire& attire) {
+  const bool passing = &LooksOf(attire.cast) == &LooksOf("player");
   const std::string key =
-      fmt::format("character/{}/{} {} {} {} {} {} {}", attire.cast, attire.look, attire.sneakers,
-                  attire.hat, attire.sleeve, attire.bag, attire.fever, attire.pomPoms);
+      fmt::format("{}{}/{} {} {} {} {} {} {}", passing ? kPassingMeshes : "character/", attire.cast,
+                  attire.look, attire.sneakers, attire.hat, attire.sleeve, attire.bag, attire.fever,
+                  attire.pomPoms);
   return meshes_.Get(key, [&] {
-    if (key.starts_with(kPlayerMeshes)) meshes_.Evict(kPlayerMeshes);
+    if (passing) meshes_.Evict(kPassingMeshes);
     return BuildBodyMesh(LookOf(attire), *pieces_);
   });
+}
+
+MeshPtr Wardrobe::MeshAlone(Garment garment, int code) {
+  const Json& item = Item(garment, code);
+  if (garment != Garment::kSneakers && !item.contains("wear")) return nullptr;
+  return meshes_.Get(fmt::format("{}{}/{}", kPassingMeshes, ListOf(garment), code), [&] {
+    meshes_.Evict(kPassingMeshes);
+    Json look = {{"paints", LookOf({.cast = "player"}).at("paints")}};
+    look.merge_patch(items_->at("alone").at(ListOf(garment)));
+    look.merge_patch(item);
+    return BuildBodyMesh(look, *pieces_);
+  });
+}
+
+std::string Wardrobe::PlayerName(int code) const {
+  return data::Entry(LooksOf("player"), code).at("name");
+}
+
+std::string Wardrobe::Name(Garment garment, int code) const {
+  return Item(garment, code).at("name");
+}
+
+// A cast has looks of its own, or names the cast whose looks it borrows.
+const Json& Wardrobe::LooksOf(std::string_view cast) const {
+  const Json& looks = looks_->at("casts").at(cast).at("looks");
+  return looks.is_string() ? LooksOf(looks.get_ref<const std::string&>()) : looks;
+}
+
+const Json& Wardrobe::Item(Garment garment, int code) const {
+  return data::Entry(items_->at(ListOf(garment)), code);
 }
 
 // Each layer overrules those before it.
@@ -47,13 +82,14 @@ Json Wardrobe::LookOf(const Attire& attire) const {
   const Json& cast = looks_->at("casts").at(attire.cast);
   Json look = looks_->at("everyone");
   look.merge_patch(cast.at("all"));
-  look.merge_patch(EntryOrFirst(cast.at("looks"), attire.look));
+  look.merge_patch(data::Entry(LooksOf(attire.cast), attire.look));
+  if (cast.contains("over")) look.merge_patch(cast.at("over"));
   if (attire.fever) look.merge_patch(looks_->at("fever"));
   if (attire.pomPoms) look.merge_patch(looks_->at("pomPoms"));
-  look.merge_patch(EntryOrFirst(items_->at("sneakers"), attire.sneakers));
-  look.merge_patch(EntryOrFirst(items_->at("hats"), attire.hat));
-  look.merge_patch(EntryOrFirst(items_->at("sleeves"), attire.sleeve));
-  look.merge_patch(EntryOrFirst(items_->at("bags"), attire.bag));
+  look.merge_patch(Item(Garment::kSneakers, attire.sneakers));
+  look.merge_patch(Item(Garment::kHat, attire.hat));
+  look.merge_patch(Item(Garment::kSleeve, attire.sleeve));
+  look.merge_patch(Item(Garment::kBag, attire.bag));
   return look;
 }
 

@@ -24,6 +24,8 @@ struct Attire {
   bool operator==(const Attire&) const = default;
 };
 
+enum class Garment { kSneakers, kHat, kSleeve, kBag };
+
 // The looks and pieces of assets/characters. Reach it through World::Shared.
 class Wardrobe {
  public:
@@ -32,8 +34,15 @@ class Wardrobe {
 
   int LookCount(std::string_view cast) const;
   MeshPtr MeshOf(const Attire& attire);
+  // With nobody in it. Empty for a "none" item.
+  MeshPtr MeshAlone(Garment garment, int code);
+
+  std::string PlayerName(int code) const;
+  std::string Name(Garment garment, int code) const;
 
  private:
+  const Json& LooksOf(std::string_view cast) const;
+  const Json& Item(Garment garment, int code) const;
   Json LookOf(const Attire& attire) const;
 
   MeshCache& meshes_;
