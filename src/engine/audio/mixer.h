@@ -23,7 +23,6 @@ class Mixer {
   void Expect(Sound sound) { ClipOf(sound); }
   // Starts it, over whatever is playing. A sound that is already playing starts again.
   void Play(Sound sound, float volume = 1);
-  void StopAll() { voices_.clear(); }
   bool IsPlaying(Sound sound) const;
 
   // Fills `output` with what comes next.

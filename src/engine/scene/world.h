@@ -103,6 +103,8 @@ class World {
   void LoadScene(int index) { nextScene_ = index; }
   // Carries out a requested load now. Only between frames.
   void FinishLoading();
+  // Loads a scene now and stays in it, even if it asks for another as it is created. For tools.
+  void ForceScene(int index);
   bool loadRequested() const { return nextScene_.has_value(); }
   // -1 and empty before the first load.
   int sceneIndex() const { return sceneIndex_; }

@@ -81,6 +81,11 @@ void World::FinishLoading() {
   CallSystems(&System::BeforeDrawing);
 }
 
+void World::ForceScene(int index) {
+  ReplaceScene(index);
+  nextScene_.reset();
+}
+
 void World::ReplaceScene(int index) {
   for (Object* root : Roots()) {
     if (!root->keptAcrossScenes_) root->Destroy();

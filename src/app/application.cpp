@@ -1,0 +1,47 @@
+#include "app/application.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "content/panels/advert_card.h"
+#include "content/scenes/scenes.h"
+#include "game/common/game.h"
+
+namespace rimguard {
+
+Application::Application(const Host& host)
+    : preferences_(host.save),
+      events_(replies_, host.events),
+      services_{.preferences = preferences_,
+                .tuningSource = host.tuning,
+                .calendar = host.calendar,
+                .adverts = adverts_,
+                .analytics = events_,
+                .attribution = events_,
+                .revenue = events_,
+                .push = push_,
+                .review = review_,
+                .haptics = host.haptics,
+                .links = host.links} {
+  RemoteVariables tuning;
+  tuning.SetRemoteVariables(services_.tuningSource);
+  world_.Install<Game>(services_, std::move(tuning));
+  AddAdvertCard(world_, adverts_);
+  AddScenes(world_);
+  world_.LoadScene(0);
+  world_.FinishLoading();
+  preferences_.EndFrame(0);
+}
+
+void Application::Tick(double realSeconds) {
+  adverts_.Update(std::min(realSeconds, Clock::kLongestFrame));
+  // Under an advert's card no time passes, but the card still needs its frames to take presses.
+  const bool underAdvert = adverts_.showing() != StandInAdverts::Showing::kNothing;
+  world_.Tick(underAdvert ? 0 : realSeconds);
+  replies_.Deliver();
+  // An advert that this frame dismissed, or that a script cuts short, ends with it.
+  adverts_.Update(0);
+  preferences_.EndFrame(realSeconds);
+}
+
+}  // namespace rimguard

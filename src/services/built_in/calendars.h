@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cmath>
+
+#include "services/calendar.h"
+
+namespace rimguard {
+
+// The device's clock and time zone.
+class SystemCalendar final : public Calendar {
+ public:
+  DateTime Now() const override;
+  int UtcOffsetSeconds(DateTime moment) const override;
+};
+
+// A clock that moves only when it is told to.
+class SimulatedCalendar final : public Calendar {
+ public:
+  explicit SimulatedCalendar(DateTime start, int utcOffsetSeconds = 0)
+      : start_(start), utcOffsetSeconds_(utcOffsetSeconds) {}
+
+  void Advance(double seconds) { elapsedSeconds_ += seconds; }
+
+  DateTime Now() const override {
+    return {start_.milliseconds + std::llround(elapsedSeconds_ * 1000)};
+  }
+  int UtcOffsetSeconds(DateTime /*moment*/) const override { return utcOffsetSeconds_; }
+
+ private:
+  DateTime start_;
+  int utcOffsetSeconds_;
+  double elapsedSeconds_ = 0;
+};
+
+}  // namespace rimguard

@@ -1,0 +1,81 @@
+#include "services/built_in/json_preferences.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "services/save/flat_json.h"
+
+namespace rimguard {
+namespace {
+
+constexpr double kRetrySeconds = 1;
+
+struct FromJson {
+  using Value = Preferences::Value;
+
+  Value operator()(bool flag) const { return flag ? 1 : 0; }
+  Value operator()(std::int64_t whole) const {
+    return static_cast<int>(std::clamp<std::int64_t>(whole, INT_MIN, INT_MAX));
+  }
+  Value operator()(double real) const {
+    return static_cast<float>(std::clamp<double>(real, -FLT_MAX, FLT_MAX));
+  }
+  Value operator()(const std::string& text) const { return text; }
+};
+
+struct ToJsonValue {
+  nlohmann::json operator()(int whole) const { return whole; }
+  // By way of its shortest text, so that 1.89 is not written 1.8899999856948853.
+  nlohmann::json operator()(float real) const {
+    return std::isfinite(real) ? std::strtod(fmt::format("{}", real).c_str(), nullptr) : 0.0;
+  }
+  nlohmann::json operator()(const std::string& text) const { return text; }
+};
+
+}  // namespace
+
+JsonPreferences::JsonPreferences(SaveStore& store) : store_(store) {
+  const FlatJson json = ParseFlatJson(store_.Load());
+  for (const auto& [key, value] : json.values) values_[key] = std::visit(FromJson(), value);
+}
+
+const Preferences::Value* JsonPreferences::Find(std::string_view key) const {
+  const auto found = values_.find(key);
+  return found == values_.end() ? nullptr : &found->second;
+}
+
+void JsonPreferences::Set(std::string_view key, Value value) {
+  const Value* old = Find(key);
+  if (old && *old == value) return;
+  values_[std::string(key)] = std::move(value);
+  changed_ = true;
+}
+
+void JsonPreferences::Delete(std::string_view key) {
+  changed_ |= values_.erase(std::string(key)) > 0;
+}
+
+void JsonPreferences::EndFrame(double realSeconds) {
+  secondsToRetry_ -= realSeconds;
+  if (!saveDue_ || secondsToRetry_ > 0) return;
+  if (store_.Write(ToJson())) {
+    changed_ = saveDue_ = false;
+  } else {
+    secondsToRetry_ = kRetrySeconds;
+  }
+}
+
+std::string JsonPreferences::ToJson() const {
+  nlohmann::json json = nlohmann::json::object();
+  for (const auto& [key, value] : values_) json[key] = std::visit(ToJsonValue(), value);
+  return json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+}
+
+}  // namespace rimguard
