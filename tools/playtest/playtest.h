@@ -74,6 +74,8 @@ class Playtest final : private Haptics, private Links {
   // What the player sees. A panel's name is its hub field, a button's its operation.
   bool IsShown(std::string_view panelOrButton);
   bool CanPress(std::string_view button);
+  // A screen position at which it can be pressed.
+  Vec2 Where(std::string_view button);
   std::vector<std::string> ShownPanels();
   std::vector<std::string> ShownTexts();
   std::vector<std::string> PressableButtons();

@@ -19,18 +19,25 @@ Vec2 OnCanvas(Playtest& play, Vec2 fraction) {
   return play.world().Shared<Screen>().ToCanvas(fraction);
 }
 
+Vec2 PressPoint(Playtest& play, std::string_view button) {
+  const UiSystem& ui = play.world().Shared<UiSystem>();
+  if (const std::optional<Vec2> point = ui.FindPressPoint(button)) return *point;
+  const char* reason = ui.IsButtonShown(button) ? "is covered or disabled" : "is not shown";
+  throw PlaytestError(fmt::format("{} {}: {}", button, reason, play.State()));
+}
+
 }  // namespace
 
+Vec2 Playtest::Where(std::string_view button) {
+  const Vec2 topLeft = OnCanvas(*this, Vec2(0));
+  return (PressPoint(*this, button) - topLeft) / (OnCanvas(*this, Vec2(1)) - topLeft);
+}
+
 void Playtest::Tap(std::string_view button) {
-  const UiSystem& ui = world().Shared<UiSystem>();
-  const std::optional<Vec2> point = ui.FindPressPoint(button);
-  if (!point) {
-    const char* reason = ui.IsButtonShown(button) ? "is covered or disabled" : "is not shown";
-    throw PlaytestError(fmt::format("{} {}: {}", button, reason, State()));
-  }
-  Send(*this, Kind::kPress, *point);
+  const Vec2 point = PressPoint(*this, button);
+  Send(*this, Kind::kPress, point);
   // The finger follows a button whose panel is still popping in.
-  Send(*this, Kind::kRelease, ui.FindPressPoint(button).value_or(*point));
+  Send(*this, Kind::kRelease, world().Shared<UiSystem>().FindPressPoint(button).value_or(point));
 }
 
 void Playtest::Tap(Vec2 position) {

@@ -57,6 +57,12 @@ void Tap(const Call& call) {
   call.play.Tap(call.Name());
 }
 
+// For tests that press the real window or page.
+void Where(const Call& call) {
+  const Vec2 position = call.play.Where(call.Name());
+  call.out << position.x << ' ' << position.y << std::endl;
+}
+
 void Ads(const Call& call) {
   constexpr std::pair<std::string_view, Mode> kModes[] = {
       {"finish", Mode::kFinish}, {"skip", Mode::kSkip}, {"fail", Mode::kFail}, {"none", Mode::kNone}};
@@ -87,6 +93,7 @@ constexpr Command kCommands[] = {
     {"monkey", "SECONDS SEED", 2, 2,
      [](const Call& c) { RunMonkey(c.play, c.Seconds(0), c.Whole(1)); }},
     {"shot", "FILE.png", 1, kAny, [](const Call& c) { c.play.Shot(c.Name()); }},
+    {"where", "NAME", 1, kAny, Where},
     {"state", "", 0, 0, [](const Call& c) { c.out << c.play.State() << std::endl; }},
     {"stats", "", 0, 0, [](const Call& c) { c.out << c.play.Stats() << std::endl; }},
 };
