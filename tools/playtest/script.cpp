@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "playtest/bot/autoplay.h"
 #include "playtest/monkey.h"
 #include "playtest/playtest.h"
 #include "services/text_values.h"
@@ -64,8 +65,10 @@ void Where(const Call& call) {
 }
 
 void Ads(const Call& call) {
-  constexpr std::pair<std::string_view, Mode> kModes[] = {
-      {"finish", Mode::kFinish}, {"skip", Mode::kSkip}, {"fail", Mode::kFail}, {"none", Mode::kNone}};
+  constexpr std::pair<std::string_view, Mode> kModes[] = {{"finish", Mode::kFinish},
+                                                          {"skip", Mode::kSkip},
+                                                          {"fail", Mode::kFail},
+                                                          {"none", Mode::kNone}};
   for (const auto& [word, mode] : kModes) {
     if (word != call.words[0]) continue;
     call.play.adverts().mode = mode;
@@ -90,6 +93,7 @@ constexpr Command kCommands[] = {
     {"tap", "NAME | X Y", 1, kAny, Tap},
     {"swipe", "X0 Y0 X1 Y1", 4, 4, [](const Call& c) { c.play.Swipe(c.Point(0), c.Point(2)); }},
     {"ads", "finish|skip|fail|none", 1, 1, Ads},
+    {"autoplay", "LEVELS", 1, 1, [](const Call& c) { Autoplay(c.play, c.Whole(0)); }},
     {"monkey", "SECONDS SEED", 2, 2,
      [](const Call& c) { RunMonkey(c.play, c.Seconds(0), c.Whole(1)); }},
     {"shot", "FILE.png", 1, kAny, [](const Call& c) { c.play.Shot(c.Name()); }},
