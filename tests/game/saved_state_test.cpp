@@ -91,7 +91,7 @@ TEST_F(SavedStateTest, AFirstInstallEndsWithEveryKeyAndArrayOfTheCurrentSchema) 
   EXPECT_FALSE(saved.Has("BovandirLevel") || saved.Has("TutorialPlayed"));
 
   const FlatJson written = ParseFlatJson(files.contents["save"]);
-  EXPECT_THAT(written.values, SizeIs(138));
+  EXPECT_THAT(written.values, SizeIs(135));
   int arrays = 0;
   for (const auto& [name, value] : written.values) {
     if (FirstBools(name).empty() && FirstInts(name).empty()) continue;

@@ -1,0 +1,145 @@
+import assert from 'node:assert/strict';
+import {after, test} from 'node:test';
+import {Phone, launchBrowser, siteFile} from './phone.mjs';
+
+const browser = await launchBrowser();
+after(() => browser.close());
+
+for (const [width, height] of [[360, 640], [390, 844], [820, 1180]]) {
+  test(`at ${width}×${height} it fills the screen and takes touches`, async (t) => {
+    const phone = await Phone.open(t, browser, {width, height});
+    await phone.started();
+    await phone.assertPicture(`menu-${width}x${height}`);
+    assert.deepEqual(await phone.page.evaluate(() => [canvas.width, canvas.height]), [width, height]);
+    await phone.tap(...phone.locate('OpenSettings', 'soundToggle'));
+    assert.equal(await phone.saved('Sound'), 'Disabled');
+  });
+}
+
+test('a setting survives a new version and a start offline', async (t) => {
+  const phone = await Phone.open(t, browser);
+  const buttons = phone.locate('OpenSettings', 'soundToggle');
+  await phone.started();
+  await phone.tap(...buttons);
+  await phone.page.evaluate(() => navigator.serviceWorker.ready);
+
+  phone.files['index.html'] = String(siteFile('index.html')).replace('<title>', '<title>New ');
+  phone.files['service_worker.js'] =
+      String(siteFile('service_worker.js')).replace('${PREFIX}', '${PREFIX}new');
+  await phone.page.evaluate(async () => {
+    const {installing, waiting, active} = await (await navigator.serviceWorker.ready).update();
+    const worker = installing ?? waiting ?? active;
+    while (worker.state !== 'activated') await new Promise((next) => setTimeout(next, 50));
+  });
+  phone.goOffline();
+  await phone.reload();
+
+  assert.equal(await phone.page.title(), 'New Rimguard');
+  assert.equal(await phone.page.evaluate(async () => (await caches.keys()).length), 1);
+  await phone.tap(...buttons);
+  assert.equal(await phone.saved('Sound'), 'Enabled');
+});
+
+test('a touch starts the sound; a second finger presses, scrolls and zooms nothing', async (t) => {
+  const phone = await Phone.open(t, browser, {
+    setUp: () => {
+      window.AudioContext = class extends AudioContext {
+        constructor() {
+          super();
+          this.suspend();
+          window.sound = this;
+        }
+      };
+    },
+  });
+  const [settings, toggle] = phone.locate('OpenSettings', 'soundToggle');
+  await phone.started();
+  await phone.tap(settings);
+  await phone.page.waitForFunction(() => sound.state === 'running');
+
+  const first = {id: 1, x: 20, y: 600};
+  await phone.touch('touchStart', first);
+  await phone.touch('touchStart', first, {id: 2, ...toggle});
+  await phone.touch('touchEnd', {id: 2, ...toggle});
+  await phone.touch('touchStart', first, {id: 3, x: 60, y: 560});
+  await phone.touch('touchMove', {...first, y: 300}, {id: 3, x: 340, y: 20});
+  await phone.touch('touchEnd');
+  await phone.settle();
+  assert.equal(await phone.saved('Sound'), 'Enabled');
+  assert.deepEqual(await phone.page.evaluate(() => [scrollY, visualViewport.scale]), [0, 1]);
+  await phone.tap(toggle);
+  assert.equal(await phone.saved('Sound'), 'Disabled');
+});
+
+test('it keeps clear of a notch', async (t) => {
+  const phone = await Phone.open(t, browser, {width: 390, height: 844});
+  const [settings, toggle] = phone.locate('OpenSettings', 'soundToggle');
+  await phone.page.addStyleTag({content: '#safe-area { top: 60px; bottom: 60px; }'});
+  await phone.started();
+  await phone.assertPicture('notch');
+  await phone.tap({x: settings.x, y: settings.y + 60}, toggle);
+  assert.equal(await phone.saved('Sound'), 'Disabled');
+});
+
+test('it stops drawing while hidden, and comes back from a lost context', async (t) => {
+  const phone = await Phone.open(t, browser);
+  await phone.started();
+  const setHidden = (hidden) => phone.page.evaluate((value) => {
+    Object.defineProperty(document, 'hidden', {value, configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await setHidden(true);
+  assert.equal(await phone.isDrawing(), false);
+  await setHidden(false);
+  assert.equal(await phone.isDrawing(), true);
+
+  await phone.page.evaluate(() => {
+    window.gpu = canvas.getContext('webgl2').getExtension('WEBGL_lose_context');
+    gpu.loseContext();
+  });
+  assert.equal(await phone.isDrawing(), false);
+  await phone.page.evaluate(() => gpu.restoreContext());
+  assert.equal(await phone.isDrawing(), true);
+  await phone.assertPicture('restored');
+  assert.deepEqual(phone.log.filter((line) => line.includes('INVALID_')), []);
+});
+
+test('it plays on with blocked storage and a malformed tuning file, saying so once', async (t) => {
+  const phone = await Phone.open(t, browser, {
+    files: {'tuning.json': '{"Level Earning":'},
+    setUp: () => Object.defineProperty(window, 'localStorage', {get() { throw new Error('denied'); }}),
+  });
+  await phone.started();
+  assert.equal(await phone.isDrawing(), true);
+  for (const words of ['tuning.json is malformed', 'Could not write the save']) {
+    assert.equal(phone.log.filter((line) => line.includes(words)).length, 1, words);
+  }
+});
+
+test('full storage keeps the old save until there is room again', async (t) => {
+  const phone = await Phone.open(t, browser);
+  await phone.started();
+  await phone.page.evaluate(() => {
+    for (let size = 1 << 22; size > 0;) {
+      try {
+        localStorage[`filler${localStorage.length}`] = 'x'.repeat(size);
+      } catch {
+        size >>= 1;
+      }
+    }
+  });
+  await phone.tap(...phone.locate('OpenSettings', 'soundToggle'));
+  assert.equal(await phone.saved('Sound'), 'Enabled');
+  await phone.page.evaluate(() => {
+    for (const key of Object.keys(localStorage)) if (key.startsWith('filler')) delete localStorage[key];
+  });
+  await phone.page.waitForFunction(() => localStorage['rimguard.save'].includes('"Disabled"'));
+});
+
+test('without WebGL 2 it says so', async (t) => {
+  const phone = await Phone.open(t, browser, {
+    setUp: () => { HTMLCanvasElement.prototype.getContext = () => null; },
+  });
+  await phone.page.getByText('needs WebGL 2').waitFor();
+  await phone.assertPicture('no-webgl');
+});
