@@ -3,7 +3,7 @@
 
 #include "engine/ui/rect.h"
 #include "game/common/number_text.h"
-#include "game/common/tags.h"
+#include "game/level/player_controller.h"
 #include "game/level/game_controller.h"
 #include "game/rewards/daily_tasks_and_achievements_controller.h"
 #include "game/shell/ad_controller.h"
@@ -145,7 +145,7 @@ void StartPanelController::LevelUp(Upgrade upgrade) {
 
 void StartPanelController::GainPlayerHeight() {
   heightUpgradeEffect.SpawnAt(
-      world(), world().FindByTag(tag::kPlayer)->root().position() + kUp * kHeightEffectRise);
+      world(), level().player->object().position() + kUp * kHeightEffectRise);
   level().SetPlayerHeight();
 }
 
