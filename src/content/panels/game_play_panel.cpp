@@ -8,7 +8,9 @@ namespace {
 
 using Controller = GamePlayPanelController;
 
-constexpr Color kEmptySlot = kInk.WithAlpha(0.6F);
+constexpr Color kEmptySlot = Rgb(0x4a5690).WithAlpha(0.45F);
+// The balls or the hearts: a level never counts both.
+constexpr Place kCounterRow{{0, -240}, {0, 140}, anchor::kTop, anchor::kTop};
 constexpr Vec2 kPickupSize{110, 110};
 
 Image& BuildBallIcon(World& world) {
@@ -18,7 +20,7 @@ Image& BuildBallIcon(World& world) {
 }
 
 Widget AddHearts(const Widget& body, Color color) {
-  const Widget row = body.Group(At(anchor::kTop, {0, -360}, Vec2(0)));
+  const Widget row = body.Group(kCounterRow);
   for (int i = 0; i < Controller::kHearts; ++i) {
     row.Icon("heart", At({static_cast<float>(i - 1) * 104, 0}, Vec2(92))).Tinted(color);
   }
@@ -26,9 +28,8 @@ Widget AddHearts(const Widget& body, Color color) {
 }
 
 void AddCounters(Controller& play, const Widget& body) {
-  const Place ballRow = At(anchor::kTop, {0, -236}, Vec2(0));
-  play.BallShadows = body.Group(ballRow);
-  play.BallImages = body.Group(ballRow);
+  play.BallShadows = body.Picture(GlassPlate(), kCounterRow);
+  play.BallImages = body.Group(kCounterRow);
   play.ballImageSprite = BuildBallIcon;
   play.HeartShadows = AddHearts(body, kEmptySlot);
   play.HeartImages = AddHearts(body, kWhite);
@@ -58,7 +59,7 @@ void AddCalls(Controller& play, const Widget& body) {
 
 void AddPickups(Controller& play, const Widget& body) {
   const auto addTray = [&body](float width) {
-    return body.Picture(CardPlate(hue::kWhite, 50), At(anchor::kTop, {0, -730}, {width, 170}))
+    return body.Picture(CardPlate(hue::kWhite, 50), At(anchor::kBottom, {0, 360}, {width, 170}))
         .Hidden();
   };
   const Widget keys = addTray(440);

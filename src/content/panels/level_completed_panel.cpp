@@ -35,7 +35,7 @@ void AddClaims(Controller& completed, const Widget& body, Hub& hub) {
   completed.staticRewardBar = claim;
 
   const Widget decline =
-      body.Picture(GlassPlate(), At(anchor::kBottom, {0, 150}, {600, kTouchSize}))
+      body.Picture(QuietPlate(), At(anchor::kBottom, {0, 150}, {600, kTouchSize}))
           .Pressable(Bind("GetLevelEarning", hub, &Hub::GetLevelEarning));
   decline.Label("No thanks", At({-120, 0}, {290, 70}), Lettering(54));
   completed.earningText = decline.Label("", At({150, 0}, {230, 70}), GemLettering(60));

@@ -9,13 +9,14 @@ void BuildPausePanel(Object& canvas, ButtonHandler& hub) {
   panel.root.node().Add<PausePanelController>();
   hub.pausePanel = panel.root;
 
+  constexpr Vec2 kExtraSize{230, 216};
   const Widget card = panel.body.Dialog("Paused", {840, 680});
   const Widget extras =
-      card.Picture(WellPlate(), At({0, 100}, {kButtonSize.x, 260})).Row(Stretched(), 70);
-  extras.Tile({"Settings", hue::kBlue, "gear"}, Sized(kTileSize),
+      card.Picture(WellPlate(), At({0, 84}, {kButtonSize.x, 280})).Row(Stretched(), 70);
+  extras.Tile({"Settings", hue::kBlue, "gear"}, Sized(kExtraSize),
               Bind("OpenSettings", hub, &ButtonHandler::OpenSettings));
-  AddFeverButton(extras, Sized(kTileSize), hub);
-  card.PushButton({"Continue", hue::kGreen, "play"}, At({0, -170}, kButtonSize),
+  AddFeverButton(extras, Sized(kExtraSize), hub);
+  card.PushButton({"Continue", hue::kGreen, "play"}, At({0, -180}, kButtonSize),
                   Bind("ResumeGame", hub, &ButtonHandler::ResumeGame))
       .Pulsing();
 }

@@ -70,12 +70,12 @@ void AddUpgrades(Menu& menu, const Widget& body) {
 
 LockableButton Lockable(const Widget& tile) {
   const Widget lock = tile.Group();
-  lock.Icon("lock", At({0, 26}, Vec2(84)));
+  lock.Icon("lock", At(anchor::kRight, {-22, 0}, Vec2(70)));
   return {tile, lock, lock.Badge("", At(anchor::kTop, Vec2(0), {170, 52}), hue::kGrey)};
 }
 
 void AddSaleTags(const Widget& slot, Hub& hub) {
-  const Widget sale = slot.Group(At(anchor::kLeft, {-62, 26}, {160, 66})).Tilted(8).Hidden();
+  const Widget sale = slot.Group(At(anchor::kRight, {66, 26}, {160, 66})).Tilted(-8).Hidden();
   hub.discountPanel = sale;
   hub.discountCountdownText = sale.Picture(GlassPlate(), At({0, -50}, {160, 48}))
                                   .Label("", Stretched({10, 6}), Lettering(32));
@@ -100,19 +100,17 @@ void AddShop(Menu& menu, const Widget& column, Hub& hub) {
   AddSaleTags(slot, hub);
 }
 
-// What the player owns and does.
 void AddRightColumn(Menu& menu, const Widget& column, Hub& hub) {
-  AddShop(menu, column, hub);
-  Seasonal(menu, AddFeverButton(column, Sized(kTileSize), hub), hue::kRed);
   const Widget quests = column.Tile({"Quests", hue::kGreen, "clipboard"}, Sized(kTileSize),
                                     Bind("OpenDailyQuestsPanel", hub, &Hub::OpenDailyQuestsPanel));
   menu.openDailyQuestsButton = Seasonal(menu, quests, hue::kRed);
   menu.dailyQuestsBadge = quests.Badge("!", At(anchor::kTopRight, {-12, -12}, Vec2(62))).Rocking();
   menu.openUpgradePanelButton = column.Tile({"Upgrade", hue::kPurple, "muscle"}, Sized(kTileSize),
                                             Bind("OpenUpgradePanel", hub, &Hub::OpenUpgradePanel));
+  Seasonal(menu, AddFeverButton(column, Sized(kTileSize), hub), hue::kRed);
 }
 
-// Contests and seasons.
+// Contests and seasons, over the shop.
 void AddLeftColumn(Menu& menu, const Widget& column, Hub& hub) {
   const Widget threePoint = column.Tile(
       {"3 Point", hue::kPurple, "target"}, Sized(kTileSize),
@@ -127,10 +125,12 @@ void AddLeftColumn(Menu& menu, const Widget& column, Hub& hub) {
   hub.startHalloweenLevel =
       WithVideoMark(column.Tile({"Halloween", hue::kOrange, "pumpkin"}, Sized(kTileSize),
                                 Bind("ClaimHalloweenLevel", hub, &Hub::ClaimHalloweenLevel)));
+  AddShop(menu, column, hub);
 }
 
+// It grows upwards from the upgrades, within reach of a thumb.
 Widget AddSideColumn(const Widget& body, Vec2 corner, float inset) {
-  return body.Column({{inset, -370}, {kTileSize.x, 0}, corner, corner}, 34);
+  return body.Column(At(corner, {inset, 430}, {kTileSize.x, 0}), 38, 1);
 }
 
 }  // namespace
@@ -148,7 +148,7 @@ void BuildStartPanel(Object& canvas, ButtonHandler& hub) {
       .Get<Button>()
       .actsOnPress = true;
   menu.normalTutorial = AddSwipeHint(body, At(anchor::kBottom, {20, 520}, {260, 300}));
-  menu.upgradeTutorial = AddSwipeHint(body, At(anchor::kBottom, {20, 720}, {260, 260}));
+  menu.upgradeTutorial = AddSwipeHint(body, At(anchor::kBottom, {-10, 700}, {220, 240}));
 
   AddSettingsButton(body, TopLeftButton(), hub);
   menu.gemCounter = AddGemCounter(panel);
@@ -157,8 +157,8 @@ void BuildStartPanel(Object& canvas, ButtonHandler& hub) {
   menu.levelText = caption;
   menu.LevelStoryUI = AddCourtStory(body, 262);
 
-  AddLeftColumn(menu, AddSideColumn(body, anchor::kTopLeft, 120), hub);
-  AddRightColumn(menu, AddSideColumn(body, anchor::kTopRight, -120), hub);
+  AddLeftColumn(menu, AddSideColumn(body, anchor::kBottomLeft, 120), hub);
+  AddRightColumn(menu, AddSideColumn(body, anchor::kBottomRight, -120), hub);
   AddUpgrades(menu, body);
 }
 

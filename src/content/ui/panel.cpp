@@ -10,7 +10,7 @@ namespace rimguard {
 namespace {
 
 constexpr Color kNight = Rgb(0x131a4a);
-constexpr Sprite kVeil{.fill = kNight.WithAlpha(0.62F), .fillBottom = kNight.WithAlpha(0.8F)};
+constexpr Sprite kVeil{.fill = kNight.WithAlpha(0.5F), .fillBottom = kNight.WithAlpha(0.72F)};
 constexpr Sprite kWall{.fill = Rgb(0x3fa4ff), .fillBottom = Rgb(0x3442c4)};
 
 void AddShades(const Widget& sheet) {

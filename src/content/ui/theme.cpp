@@ -42,4 +42,10 @@ Sprite GlassPlate(float radius) {
           .outlineColor = kInk.WithAlpha(0.95F)};
 }
 
+Sprite QuietPlate() {
+  Sprite plate = GlassPlate();
+  plate.outlineColor = hue::kWhite.dark;
+  return plate;
+}
+
 }  // namespace rimguard

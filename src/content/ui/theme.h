@@ -51,6 +51,8 @@ Sprite ChipPlate(const Hue& hue, float radius = kFullyRound);
 Sprite WellPlate(float radius = 40);
 // Dark glass, on which white reads over any court.
 Sprite GlassPlate(float radius = kFullyRound);
+// Glass with a bright rim, which shows on a dimmed backdrop: a button that declines.
+Sprite QuietPlate();
 inline Sprite IconSprite(std::string_view name) { return {.icon = name}; }
 
 // White, or another colour, with a dark outline.

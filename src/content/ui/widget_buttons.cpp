@@ -22,7 +22,7 @@ Widget Widget::VideoButton(std::string label, const Place& place, Action action)
 
 Widget Widget::QuietButton(std::string label, const Place& place, Action action) const {
   const Widget button = Group(place);
-  button.Picture(GlassPlate(), Stretched({0, 8}))
+  button.Picture(QuietPlate(), Stretched({0, 8}))
       .Label(std::move(label), Stretched({36, 10}), Lettering(56));
   return button.Pressable(std::move(action));
 }
@@ -36,8 +36,8 @@ Widget Widget::IconButton(std::string_view icon, const Place& place, Action acti
 
 Widget Widget::Tile(const ButtonLook& look, const Place& place, Action action) const {
   const Widget tile = Picture(ButtonPlate(look.hue, 44), place);
-  tile.Icon(look.icon, At({0, 20}, 0.74F * place.size)).node().name = "Icon";
-  tile.Label(look.label, At(anchor::kBottom, {0, 20}, {place.size.x + 16, 48}),
+  tile.Icon(look.icon, At({0, 22}, 0.68F * place.size)).node().name = "Icon";
+  tile.Label(look.label, At(anchor::kBottom, {0, 26}, {place.size.x + 8, 48}),
              LetteringOn(look.hue, 44));
   return tile.Pressable(std::move(action));
 }

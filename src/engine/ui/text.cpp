@@ -59,8 +59,8 @@ void PaintIcons(const TextLayout& layout, const TextStyle& style, Brush& brush) 
 void Text::Paint(Brush& brush) const {
   const TextLayout layout = LayOutText(brush.glyphs(), text, style, brush.frame.box.size());
   if (style.outline.a > 0) {
-    PaintLetters(layout, style, {style.outline, kOutline, kDrop}, brush);
-    PaintLetters(layout, style, {style.outline, kOutline}, brush);
+    PaintLetters(layout, style, {brush.Faded(style.outline), kOutline, kDrop}, brush);
+    PaintLetters(layout, style, {brush.Faded(style.outline), kOutline}, brush);
   }
   PaintLetters(layout, style, {style.fill}, brush);
   PaintIcons(layout, style, brush);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/rect.h"
 #include "game/common/number_text.h"
 #include "game/level/game_controller.h"
 #include "game/shell/button_handler.h"
@@ -72,6 +73,7 @@ void GamePlayPanelController::SetKeyImages() {
 void GamePlayPanelController::SetBallImages() {
   const int count = std::min(level().neededBlocks(), kMostBallIcons);
   const auto spacing = static_cast<float>(175 - 6 * count);
+  RectOf(*BallShadows).size.x = spacing * static_cast<float>(count);
   for (int i = 0; i < count; ++i) {
     const auto add = [&](Object& row) -> Image& {
       Image& icon = ballImageSprite.SpawnUnder(row);

@@ -103,10 +103,15 @@ void Brush::DrawGlyph(const Glyph& glyph, Vec2 origin, float size, Color color, 
         .fatten = fatten * size});
 }
 
+Color Brush::Faded(Color outline) const {
+  const float alpha = tint.a * opacity;
+  return outline.WithAlpha(outline.a * alpha * alpha * alpha);
+}
+
 void Brush::DrawIcon(const Glyph& icon, Vec2 center, float size, Color fill, Color outline) {
   if (outline.a > 0) {
-    DrawGlyph(icon, center - Vec2(0, kIconDrop * size), size, outline, kIconOutline);
-    DrawGlyph(icon, center, size, outline, kIconOutline);
+    DrawGlyph(icon, center - Vec2(0, kIconDrop * size), size, Faded(outline), kIconOutline);
+    DrawGlyph(icon, center, size, Faded(outline), kIconOutline);
   }
   if (!icon.picture) return DrawGlyph(icon, center, size, fill);
   Draw({.box = BoxAround(center, icon.size * size),

@@ -54,6 +54,8 @@ class Brush {
   void DrawView(const Patch& patch, const RenderTexturePtr& view);
   // The silhouette of a glyph `size` high, fattened by a fraction of that.
   void DrawGlyph(const Glyph& glyph, Vec2 origin, float size, Color color, float fatten = 0);
+  // An outline lies under its fill, so it must fade faster or it would show through.
+  Color Faded(Color outline) const;
   // With its outline, unless that is transparent.
   void DrawIcon(const Glyph& icon, Vec2 center, float size, Color fill, Color outline);
 
