@@ -36,10 +36,8 @@ Sprite WellPlate(float radius) {
 }
 
 Sprite GlassPlate(float radius) {
-  return {.radius = radius,
-          .fill = kInk.WithAlpha(0.66F),
-          .outline = 5,
-          .outlineColor = kInk.WithAlpha(0.95F)};
+  return {
+      .radius = radius, .fill = kInk.WithAlpha(0.66F), .outline = 5, .outlineColor = Rgb(0x4a5aa8)};
 }
 
 Sprite QuietPlate() {
