@@ -47,8 +47,8 @@ void BuildBareScene(World& world) { BuildLevelScene(world); }
 
 // By build index.
 constexpr std::array<void (*)(World&), kSceneNames.size()> kBuilders = {
-    BuildLoaderScene, BuildNormalScene, BuildBareScene, BuildBareScene,
-    BuildBareScene,   BuildBareScene,   BuildBareScene, BuildBareScene,
+    BuildLoaderScene, BuildNormalScene, BuildBareScene,   BuildBareScene,
+    BuildBareScene,   BuildBareScene,   BuildNormalScene, BuildBareScene,
     BuildBareScene,   BuildBareScene,   BuildBareScene};
 
 }  // namespace

@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include "game/common/item_categories.h"
+#include "game/opponents/enemies_controller.h"
+#include "game/shell/r_manager.h"
+#include "play/level_play.h"
+
+namespace rimguard {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+TEST(Level, EachLevelTypeRoutesToItsScene) {
+  const std::string order = R"({"new_level_order_version_1_77":
+      "Normal,AlleyOop,Tramboline,BallMachine,Boss,Dunk,SerialShot,Shot,Misspelt"})";
+  const char* scenes[] = {"Normal", "AlleyOop",  "Tramboline", "BallMachine",
+                          "Boss",   "DunkLevel", "SerialShot", "ShotLevel",
+                          "Normal", "Normal",    "AlleyOop"};
+  for (int level = 1; level <= std::ssize(scenes); ++level) {
+    Playtest play({.level = level, .tuning = order});
+    EXPECT_EQ(play.world().sceneName(), scenes[level - 1]);
+  }
+  EXPECT_EQ(Playtest({.tuning = R"({"Show Tutorial": true})"}).world().sceneName(), "Tutorial");
+}
+
+TEST(Level, StandingStillIsNoFoulButTooFewBlocksAndTheLevelCanBeSkipped) {
+  Playtest play({.tuning = NormalLevels()});
+  StartLevel(play);
+  play.Until("skipLevelPanel");
+  EXPECT_EQ(LevelOf(play).FaulCount, 0);
+  EXPECT_EQ(LevelOf(play).shotNumber, LevelOf(play).enemyCount);
+  EXPECT_THAT(play.EventsNamed("level_failed"), ElementsAre(HasSubstr("Insufficient Block")));
+
+  play.Run("ads finish\nwait 0.5\ntap ClaimSkipLevel\nuntil levelCompletedPanel 1");
+  EXPECT_EQ(play.saved().level(), 2);
+  EXPECT_THAT(play.EventsNamed("level_completed"), ElementsAre(HasSubstr("Skip Level Button")));
+}
+
+TEST(Level, ThreeBlocksPayOnceAndTheBalanceAndLevelSurviveARestart) {
+  const std::tuple<const char*, const char*, int> cases[] = {
+      {"finish", "GetLevelEarning", 175},
+      {"finish", "ClaimCollectableReward", 525},
+      {"skip", "ClaimCollectableReward", 175}};
+  for (const auto& [video, button, gems] : cases) {
+    Playtest play;
+    play.Run(fmt::format("ads {}", video));
+    ASSERT_TRUE(BlockUpTo(play, 3));
+    play.Run("until GetLevelEarning\nwait 0.5");
+    const Vec2 point = play.Where(button);
+    for (int tap = 0; tap < 3; ++tap) play.Tap(point);
+    play.Wait(3.5);
+    EXPECT_EQ(play.world().sceneName(), "AlleyOop");
+
+    play.Relaunch();
+    EXPECT_EQ(play.saved().gems(), gems) << button;
+    EXPECT_EQ(play.saved().level(), 2);
+  }
+}
+
+TEST(Level, TheThirdFoulLosesAndOneSecondChancePlaysOn) {
+  Playtest play({.tuning = NormalLevels()});
+  StartLevel(play);
+  const auto foulOut = [&] {
+    for (int foul = 0; foul < 3; ++foul) ASSERT_TRUE(CommitFoul(play));
+  };
+  foulOut();
+  EXPECT_THAT(play.EventsNamed("level_failed"), ElementsAre(HasSubstr("\"Faul\"")));
+  play.Run("ads finish\nuntil secondChancePanel 2\nwait 0.5\ntap ClaimSecondChance\nwait 2.2");
+  EXPECT_EQ(LevelOf(play).FaulCount, 0);
+  for (const Ref<Opponent>& enemy : LevelOf(play).queue->allEnemies) {
+    EXPECT_EQ(enemy->object().position(), enemy->Position);
+  }
+  foulOut();
+  play.Run("until gameOverPanel 2\nautoplay 1");
+}
+
+TEST(Level, ALevelLostOnHeartsIsNotWonWhenTheLineRunsOut) {
+  Playtest play({.tuning = NormalLevels(R"("Activate Heart Counter": true,
+                                           "enemy_count_min_max": "3,3")")});
+  StartLevel(play);
+  play.Wait(25);
+  EXPECT_THAT(play.EventsNamed("level_failed"), ElementsAre(HasSubstr("Hearth Ended")));
+  EXPECT_THAT(play.EventsNamed("level_completed"), IsEmpty());
+  EXPECT_EQ(play.saved().level(), 1);
+}
+
+TEST(Level, TheSettingsLeadBackToWhereTheyWereOpened) {
+  Playtest play({.tuning = NormalLevels()});
+  const auto visitSettingsFrom = [&](std::string panel) {
+    play.Run("wait 0.5\ntap OpenSettings\nwait 0.5\ntap Back");
+    EXPECT_THAT(play.ShownPanels(), ElementsAre(panel));
+  };
+  visitSettingsFrom("startPanel");
+  play.Run("tap StartGame\nwait 0.5\ntap PauseGame");
+  visitSettingsFrom("pausePanel");
+  EXPECT_EQ(play.world().clock().scale, 0);
+  play.Run("autoplay 1");
+  visitSettingsFrom("levelCompletedPanel");
+}
+
+TEST(Level, SavedCodesOutsideTheirListsStillPlay) {
+  const auto spoil = [](SavedState& saved) {
+    for (const ItemCategory& category : kItemCategories) {
+      if (!category.isShowcase()) saved.SetInt(category.equippedKey, 999);
+    }
+  };
+  Playtest play({.level = 1, .prepareSave = spoil, .tuning = NormalLevels()});
+  EXPECT_TRUE(BlockUpTo(play, 1));
+  play.Draw();
+}
+
+TEST(Level, AMilestoneWinIsAttributedAndTheChosenLevelAsksForAReview) {
+  Playtest play({.level = 10, .tuning = NormalLevels(R"("Use Rate Us": true,
+      "Rate Panel Open Level": 10, "enemy_count_min_max": "1,1", "Needed Block Count": "0")")});
+  play.Run("autoplay 1");
+  EXPECT_NE(play.world().First<RManager>(), nullptr);
+  play.Run("ads finish\nautoplay 1");
+  EXPECT_THAT(play.EventsNamed("attribution"), ElementsAre(HasSubstr("\"level\":10")));
+}
+
+}  // namespace
+}  // namespace rimguard
