@@ -125,7 +125,8 @@ TEST_F(Ui, PointerAreasHearOfAStrokeFromOneToAnother) {
     area.onExit = Note("exit " + name);
   }
   Drag({240, 960}, {840, 960});
-  EXPECT_THAT(heard, ElementsAre("enter start", "down start", "exit start", "enter end", "up end", "exit end"));
+  EXPECT_THAT(heard, ElementsAre("enter start", "down start", "exit start", "enter end", "up end",
+                                 "exit end"));
 }
 
 TEST_F(Ui, AScrollViewClipsCancelsItsButtonsGlidesAndSpringsBack) {

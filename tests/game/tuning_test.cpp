@@ -90,13 +90,13 @@ TEST(Tuning, SettlesValuesThatDependOnOthers) {
 TEST(Tuning, AValueThatCannotServeKeepsItsDefaultWithOneLogLine) {
   CapturedLog log;
   const std::pair<const char*, const char*> cases[] = {
-      {"market_hoop_order", "0,1,2"},    {"market_hoop_order", "0,1,2,3,4,9"},
-      {"Needed Block Count", "3,x"},     {"Max Foul Count", ""},
-      {"court_order", "1,26"},           {"showable_daily_quests", "25"},
-      {"enemy_count_min_max", "5"},      {"store_discount_percent", "101"},
-      {"store_discount_percent", "-1"},  {"Level Earning", "1.5"},
-      {"Level Earning", "99999999999"},  {"max_player_height", "nan"},
-      {"Use Single Boss", "yes"},        {"new_year_dunk_challange_remaining_time", "soon"}};
+      {"market_hoop_order", "0,1,2"},   {"market_hoop_order", "0,1,2,3,4,9"},
+      {"Needed Block Count", "3,x"},    {"Max Foul Count", ""},
+      {"court_order", "1,26"},          {"showable_daily_quests", "25"},
+      {"enemy_count_min_max", "5"},     {"store_discount_percent", "101"},
+      {"store_discount_percent", "-1"}, {"Level Earning", "1.5"},
+      {"Level Earning", "99999999999"}, {"max_player_height", "nan"},
+      {"Use Single Boss", "yes"},       {"new_year_dunk_challange_remaining_time", "soon"}};
   for (const auto& [name, text] : cases) {
     const RemoteVariables tuning = Tuned(fmt::format(R"({{"{}": "{}"}})", name, text));
     EXPECT_EQ(ValueOf(tuning, name), ValueOf(RemoteVariables(), name)) << text;

@@ -26,7 +26,8 @@ TEST(Calendar, DaysAreLocalEvenWhenTheClocksChange) {
 
 TEST(Calendar, ReadsOnlyRealDates) {
   EXPECT_EQ(Utc("1970-01-02 00:00:01").milliseconds, 86'401'000);
-  for (const char* text : {"", "soon", "2026-02-30", "2026-13-01", "2026-xx-01", "2026-01-01T25:00:00"}) {
+  for (const char* text :
+       {"", "soon", "2026-02-30", "2026-13-01", "2026-xx-01", "2026-01-01T25:00:00"}) {
     EXPECT_FALSE(ParseDateTime(text)) << text;
   }
 }

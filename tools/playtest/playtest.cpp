@@ -34,7 +34,8 @@ template <class Work>
 double Milliseconds(Work work) {
   const auto start = std::chrono::steady_clock::now();
   work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
 }
 
 }  // namespace
@@ -85,8 +86,8 @@ void Playtest::Launch() {
     if (eventsFile_) eventsFile_(line);
   };
   stats_.CountSceneLoad(Milliseconds([&] {
-    application_ = std::make_unique<Application>(
-        Host{*save_, tuning_, calendar_, *this, *this, record});
+    application_ =
+        std::make_unique<Application>(Host{*save_, tuning_, calendar_, *this, *this, record});
   }));
   world().Shared<Screen>().Resize(options_.size);
   // The first line of a script meets the opening panel, not the loader.

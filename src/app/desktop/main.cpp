@@ -97,7 +97,8 @@ int Play(const Options& options) {
 int main(int argc, char** argv) {
   rimguard::Options options;
   CLI::App command("Rimguard: defend the hoop.");
-  command.add_option("--save", options.save, "The save file, instead of the one in the data folder");
+  command.add_option("--save", options.save,
+                     "The save file, instead of the one in the data folder");
   command.add_option("--tuning", options.tuning, "A JSON file of tuning values");
   command.add_option("--events", options.events, "Write analytics events here, one a line");
   command.add_option("--size", options.size, "The window's size, such as 540x960")

@@ -3,8 +3,8 @@
 
 #include "engine/ui/rect.h"
 #include "game/common/number_text.h"
-#include "game/level/player_controller.h"
 #include "game/level/game_controller.h"
+#include "game/level/player_controller.h"
 #include "game/rewards/daily_tasks_and_achievements_controller.h"
 #include "game/shell/ad_controller.h"
 #include "game/shell/start_panel_controller.h"
@@ -144,8 +144,8 @@ void StartPanelController::LevelUp(Upgrade upgrade) {
 }
 
 void StartPanelController::GainPlayerHeight() {
-  heightUpgradeEffect.SpawnAt(
-      world(), level().player->object().position() + kUp * kHeightEffectRise);
+  heightUpgradeEffect.SpawnAt(world(),
+                              level().player->object().position() + kUp * kHeightEffectRise);
   level().SetPlayerHeight();
 }
 
