@@ -6,6 +6,7 @@
 #include "content/scenes/level_scene.h"
 #include "content/scenes/rivals.h"
 #include "game/opponents/alley_oop_dunker.h"
+#include "game/opponents/ball_machine_controller.h"
 #include "game/opponents/passer_controller.h"
 #include "game/opponents/trampoline_player_controller.h"
 
@@ -13,6 +14,9 @@ namespace rimguard {
 namespace {
 
 constexpr Vec3 kTrampolineSpot{5.6F, 0.1F, 0.25F};
+constexpr Vec3 kBallMachineSpot{4.5F, 0.1F, -0.25F};
+// More than the machine is ever asked to launch.
+constexpr int kRackedBalls = 8;
 
 template <class Kind>
 void AddRivals(GameController& level, Carries ball) {
@@ -48,8 +52,26 @@ void BuildTrambolineScene(World& world) {
   ShowModel(trampoline, "props/trampoline");
 }
 
+void BuildBallMachineScene(World& world) {
+  BuildLevelScene(world);
+  Object& machine = world.Create("Ball Machine");
+  machine.SetPose({kBallMachineSpot, Yaw(90)});
+  ShowModel(machine, "props/ballMachine");
+  auto& controller = machine.Add<BallMachineController>();
+  controller.ball = [](World& at) -> BallController& { return BuildBall(at); };
+  controller.launchPoint = machine.AddChild("Launch Point", {0, 1.65F, 0.6F});
+  controller.intake = machine.AddChild("Intake", {0, 1.3F, -0.4F});
+  controller.pushPoint = machine.AddChild("Push Point", {0, 1.7F, 0.95F});
+  controller.balls = machine.AddChild("Rack");
+  for (int i = 0; i < kRackedBalls; ++i) {
+    Object& racked = BuildBall(world).object();
+    racked.SetParent(*controller.balls);
+    const float along = 0.9F + 0.66F * static_cast<float>(i);
+    racked.SetLocalPosition({0, 1.38F + along * 0.0815F, -along});
+  }
+}
+
 // Not yet dressed.
-void BuildBallMachineScene(World& world) { BuildLevelScene(world); }
 void BuildBossScene(World& world) { BuildLevelScene(world); }
 void BuildSerialShotScene(World& world) { BuildLevelScene(world); }
 void BuildShotScene(World& world) { BuildLevelScene(world); }
