@@ -7,6 +7,8 @@
 #include "content/scenes/rivals.h"
 #include "game/opponents/alley_oop_dunker.h"
 #include "game/opponents/ball_machine_controller.h"
+#include "game/opponents/ball_rack.h"
+#include "game/opponents/boss_controller_v2.h"
 #include "game/opponents/passer_controller.h"
 #include "game/opponents/trampoline_player_controller.h"
 
@@ -15,6 +17,9 @@ namespace {
 
 constexpr Vec3 kTrampolineSpot{5.6F, 0.1F, 0.25F};
 constexpr Vec3 kBallMachineSpot{4.5F, 0.1F, -0.25F};
+// The stand's rails, and the scale at which the level places it.
+constexpr float kOnTheRails = 1.75F;
+constexpr float kStandScale = 0.65F;
 // More than the machine is ever asked to launch.
 constexpr int kRackedBalls = 8;
 
@@ -32,6 +37,20 @@ PasserController& BuildPasser(World& world, Vec3 position, float yaw) {
   passer.rig = rig;
   passer.ballObject = [](World& at) -> BallController& { return BuildBall(at); };
   return passer;
+}
+
+Object& BuildBallStand(World& world) {
+  Object& stand = world.Create("Ball Stand");
+  ShowModel(stand, "props/ballStand");
+  auto& rack = stand.Add<BallRack>();
+  rack.row = stand.AddChild("Row", {0, kOnTheRails, 0});
+  rack.rackedBall = [](World& at) -> Object& {
+    Object& ball = BuildBall(at).object();
+    ball.SetLocalScale(BallController::kWorldScale / kStandScale);
+    return ball;
+  };
+  rack.rackedBall.SpawnUnder(*rack.row);
+  return stand;
 }
 
 }  // namespace
@@ -71,8 +90,22 @@ void BuildBallMachineScene(World& world) {
   }
 }
 
+void BuildBossScene(World& world) {
+  GameController& level = BuildLevelScene(world);
+  level.isBoss = true;
+  AddQueue(level);
+  level.ballStand = BuildBallStand;
+  for (int code = 0; code < GameController::bossCount; ++code) {
+    level.singleBosses.emplace_back([code](World& at) -> Object& {
+      auto& boss = BuildRival<BossControllerv2>(at, {.cast = "boss"});
+      boss.rig->outfit->SetCharacter(code);
+      boss.ballTemplate = [](World& in) -> BallController& { return BuildBall(in); };
+      return boss.object();
+    });
+  }
+}
+
 // Not yet dressed.
-void BuildBossScene(World& world) { BuildLevelScene(world); }
 void BuildSerialShotScene(World& world) { BuildLevelScene(world); }
 void BuildShotScene(World& world) { BuildLevelScene(world); }
 void BuildDunkScene(World& world) { BuildLevelScene(world); }
