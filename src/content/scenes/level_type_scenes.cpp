@@ -9,7 +9,9 @@
 #include "game/opponents/ball_machine_controller.h"
 #include "game/opponents/ball_rack.h"
 #include "game/opponents/boss_controller_v2.h"
+#include "game/opponents/enemies_controller.h"
 #include "game/opponents/passer_controller.h"
+#include "game/opponents/serial_shooter_controller.h"
 #include "game/opponents/trampoline_player_controller.h"
 
 namespace rimguard {
@@ -20,6 +22,10 @@ constexpr Vec3 kBallMachineSpot{4.5F, 0.1F, -0.25F};
 // The stand's rails, and the scale at which the level places it.
 constexpr float kOnTheRails = 1.75F;
 constexpr float kStandScale = 0.65F;
+constexpr Vec3 kBallCartSpot{3.95F, 0.1F, -0.2F};
+// Four to a layer, and room for any count the level asks of it.
+constexpr int kCartBalls = 12;
+constexpr float kCartBallScale = 2;
 // More than the machine is ever asked to launch.
 constexpr int kRackedBalls = 8;
 
@@ -105,8 +111,30 @@ void BuildBossScene(World& world) {
   }
 }
 
+void BuildSerialShotScene(World& world) {
+  GameController& level = BuildLevelScene(world);
+  EnemiesController& queue = AddQueue(level);
+  queue.fixedSpots = {
+      {4.7F, 0.09672403F, 0.85F}, {4.7F, 0.09672403F, -1.25F}, {3.1F, 0.09672403F, -0.25F}};
+  for (int look = 0; look < RivalLookCount(world); ++look) {
+    level.enemyTypes.push_back(
+        Rival<SerialShooterController>({.look = look, .ball = Carries::kLeft, .graph = "serial"}));
+  }
+  Object& cart = world.Create("Ball Holder");
+  cart.SetPosition(kBallCartSpot);
+  ShowModel(cart, "props/ballCart");
+  queue.ballHolder = cart.AddChild("Balls");
+  for (int i = 0; i < kCartBalls; ++i) {
+    Object& ball = BuildBall(world).object();
+    ball.SetParent(*queue.ballHolder);
+    ball.SetLocalScale(kCartBallScale);
+    ball.SetLocalPosition({0.23F * static_cast<float>(i % 2 * 2 - 1),
+                           0.58F + 0.44F * static_cast<float>(i / 4),
+                           0.23F * static_cast<float>((i / 2) % 2 * 2 - 1)});
+  }
+}
+
 // Not yet dressed.
-void BuildSerialShotScene(World& world) { BuildLevelScene(world); }
 void BuildShotScene(World& world) { BuildLevelScene(world); }
 void BuildDunkScene(World& world) { BuildLevelScene(world); }
 void BuildHalloweenScene(World& world) { BuildLevelScene(world); }

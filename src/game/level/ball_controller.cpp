@@ -81,7 +81,9 @@ void BallController::Deflect(Vec3 force) {
   rb->AddForce(force);
 }
 
+// A second call during the wind-up starts it again: a ball is only ever shot once.
 void BallController::Shooting(std::function<void()> onRelease, float arcHeight) {
+  StopShooting();
   shot_ = Run(WindUpAndShoot(std::move(onRelease), arcHeight));
 }
 

@@ -46,9 +46,9 @@ void Opponent::Commit() {
 void Opponent::OnCollisionEnter(const Contact& contact) {
   PlayerController* player = PlayerController::TouchedIn(contact);
   if (player == nullptr || isHit) return;
-  if (canFaul) {
+  if (Foulable()) {
     OnFouled(*player);
-  } else {
+  } else if (!canFaul) {
     OnTouchedAfterCommit(*player, contact);
   }
 }

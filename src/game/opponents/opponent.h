@@ -23,6 +23,9 @@ class Opponent : public GameComponent {
   bool isHit = false;
 
   virtual bool CanPlay() const { return !ball || !ball->isShooting; }
+  // A touch now would be a foul.
+  virtual bool Foulable() const { return canFaul; }
+  bool IsIdle() const { return rig->animator->IsIn("Idle"); }
   void Play();
   // The line moves up one place: his home at once, and he himself a little later.
   void AdvanceHome(float distance) { Position.x += distance; }
