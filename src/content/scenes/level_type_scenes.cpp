@@ -5,9 +5,11 @@
 #include "content/props/ball.h"
 #include "content/scenes/level_scene.h"
 #include "content/scenes/rivals.h"
+#include "game/level/player_controller.h"
 #include "game/opponents/alley_oop_dunker.h"
 #include "game/opponents/ball_machine_controller.h"
 #include "game/opponents/ball_rack.h"
+#include "game/opponents/blocker_controller.h"
 #include "game/opponents/boss_controller_v2.h"
 #include "game/opponents/enemies_controller.h"
 #include "game/opponents/passer_controller.h"
@@ -26,6 +28,16 @@ constexpr Vec3 kBallCartSpot{3.95F, 0.1F, -0.2F};
 // Four to a layer, and room for any count the level asks of it.
 constexpr int kCartBalls = 12;
 constexpr float kCartBallScale = 2;
+// Where the player attacks, he starts up the court facing the hoop, and the camera keeps to the
+// usual side.
+constexpr LevelSceneDef kAttackingSide{.playerPosition = {7, kStandingY, -0.25F},
+                                       .playerYaw = 90,
+                                       .cameraRotation = {12, 180, 0},
+                                       .cameraOffset = {-13, 3.6F, 3.3F}};
+constexpr Vec3 kShotRackSpot{5.6F, 0.1F, -1.5F};
+constexpr int kShotRackBalls = 12;
+constexpr int kBallsATier = 6;
+constexpr float kRackBallScale = 3;
 // More than the machine is ever asked to launch.
 constexpr int kRackedBalls = 8;
 
@@ -134,8 +146,40 @@ void BuildSerialShotScene(World& world) {
   }
 }
 
+// The defender under the hoop faces the player, who attacks it.
+void AddDefenders(GameController& level) {
+  for (int look = 0; look < RivalLookCount(level.world()); ++look) {
+    level.enemyTypes.emplace_back([look](World& at) -> Object& {
+      Object& blocker =
+          BuildRival<BlockerController>(at, {.look = look, .graph = "defender"}).object();
+      blocker.SetRotation(Yaw(-90));
+      return blocker;
+    });
+  }
+}
+
+void BuildShotScene(World& world) {
+  GameController& level = BuildLevelScene(world, kAttackingSide);
+  AddQueue(level, {12, kStandingY, -0.75F});
+  AddDefenders(level);
+  PlayerController& player = *level.player;
+  player.inGameShooterAnimator = CharacterGraph(world, "serial");
+  Object& rack = world.Create("Ball Holder");
+  rack.SetPose({kShotRackSpot, Yaw(90)});
+  ShowModel(rack, "props/ballStand");
+  rack.SetLocalScale(kStandScale);
+  player.ballHolder = rack.AddChild("Row", {0, kOnTheRails, 0});
+  for (int i = 0; i < kShotRackBalls; ++i) {
+    Object& ball = BuildBall(world).object();
+    ball.SetParent(*player.ballHolder);
+    ball.SetLocalScale(kRackBallScale);
+    const auto tier = static_cast<float>(i / kBallsATier);
+    const auto place = static_cast<float>(i % kBallsATier);
+    ball.SetLocalPosition({0, 0.06F * place + 0.6F * tier, 0.7F * place + 0.35F * tier});
+  }
+}
+
 // Not yet dressed.
-void BuildShotScene(World& world) { BuildLevelScene(world); }
 void BuildDunkScene(World& world) { BuildLevelScene(world); }
 void BuildHalloweenScene(World& world) { BuildLevelScene(world); }
 

@@ -37,6 +37,8 @@ class BallController final : public GameComponent {
   bool isShooting = false;
   bool isBlocked = false;
   bool isScore = false;
+  // Shot level: the player's shot is one that drops in.
+  bool willScoreInShootLevel = false;
   Tween shooting;
 
   bool canBeBlocked() const { return isShooting && !isBlocked && !isScore; }
