@@ -1,6 +1,7 @@
 #include "content/scenes/level_type_scenes.h"
 
 #include "content/characters/character.h"
+#include "content/effects/effects.h"
 #include "content/models/model.h"
 #include "content/props/ball.h"
 #include "content/scenes/level_scene.h"
@@ -10,7 +11,9 @@
 #include "game/opponents/ball_machine_controller.h"
 #include "game/opponents/ball_rack.h"
 #include "game/opponents/blocker_controller.h"
+#include "game/opponents/boss_controller_v1.h"
 #include "game/opponents/boss_controller_v2.h"
+#include "game/opponents/dunker_controller.h"
 #include "game/opponents/enemies_controller.h"
 #include "game/opponents/passer_controller.h"
 #include "game/opponents/serial_shooter_controller.h"
@@ -34,6 +37,7 @@ constexpr LevelSceneDef kAttackingSide{.playerPosition = {7, kStandingY, -0.25F}
                                        .playerYaw = 90,
                                        .cameraRotation = {12, 180, 0},
                                        .cameraOffset = {-13, 3.6F, 3.3F}};
+constexpr float kOverHisHead = 2.3F;
 constexpr Vec3 kShotRackSpot{5.6F, 0.1F, -1.5F};
 constexpr int kShotRackBalls = 12;
 constexpr int kBallsATier = 6;
@@ -69,6 +73,17 @@ Object& BuildBallStand(World& world) {
   };
   rack.rackedBall.SpawnUnder(*rack.row);
   return stand;
+}
+
+// Over his head, facing the camera's side of the court.
+void AddHealthBar(BossControllerv1& boss) {
+  Object& bar = boss.object().AddChild("Health Bar", {0, kOverHisHead, 0});
+  bar.SetLocalRotation(Yaw(-90));
+  ShowModel(bar, "props/healthBar");
+  Object& fill = bar.AddChild("Fill", {-0.6F, 0, 0.01F});
+  ShowModel(fill, "props/healthFill");
+  boss.healthBar = bar;
+  boss.healthFill = fill;
 }
 
 }  // namespace
@@ -120,6 +135,17 @@ void BuildBossScene(World& world) {
       boss.ballTemplate = [](World& in) -> BallController& { return BuildBall(in); };
       return boss.object();
     });
+    // The boss with health, then his two kinds of companion.
+    level.enemyTypes.emplace_back([code](World& at) -> Object& {
+      auto& boss = BuildRival<BossControllerv1>(at, {.ball = Carries::kRight, .cast = "boss"});
+      boss.rig->outfit->SetCharacter(code);
+      AddHealthBar(boss);
+      boss.hitEffect = BuildBlockBurst;
+      return boss.object();
+    });
+    for (int look = 0; look < 2; ++look) {
+      level.enemyTypes.push_back(Rival<DunkerController>({.look = look, .ball = Carries::kRight}));
+    }
   }
 }
 

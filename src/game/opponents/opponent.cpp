@@ -37,9 +37,13 @@ void Opponent::Play() {
 }
 
 void Opponent::Commit() {
-  canFaul = false;
   ++level().shotNumber;
   if (ball) ball->isShooting = true;
+  LeaveLine();
+}
+
+void Opponent::LeaveLine() {
+  canFaul = false;
   if (level().queue) level().queue->RunOtherEnemies();
 }
 

@@ -54,6 +54,8 @@ class Opponent : public GameComponent {
   Animator& animator() const { return *rig->animator; }
   // From here a touch is no foul, and the line moves up.
   void Commit();
+  // The part of the commit that every kind shares: he is out of the line.
+  void LeaveLine();
   void StopMoving();
   // He flops and hears no more of the player; a little later he is out of everybody's way.
   void GoLimp();
