@@ -34,7 +34,7 @@ void Touch(Opponent& opponent, Playtest& play) {
 TEST(Opponents, TheBotWinsEveryLevelType) {
   const std::pair<const char*, std::string_view> types[] = {
       {"AlleyOop", ""},      {"Tramboline", ""}, {"BallMachine", ""}, {"Boss", ""},
-      {"Boss", kHealthBoss}, {"SerialShot", ""}, {"Shot", ""}};
+      {"Boss", kHealthBoss}, {"SerialShot", ""}, {"Shot", ""},        {"Dunk", ""}};
   for (const auto& [type, more] : types) {
     Playtest play({.tuning = LevelsOf(type, more)});
     play.Run("autoplay 1");
@@ -47,12 +47,13 @@ TEST(Opponents, APlayerWhoDoesNothingGetsEachLevelsOutcome) {
       {"AlleyOop", "", "Insufficient Block"},
       {"Tramboline", "", "Insufficient Block"},
       {"SerialShot", "", "Insufficient Block"},
+      {"Dunk", "", "Insufficient Block"},
       {"Boss", "", "Boss Dunked"},
       {"Boss", kHealthBoss, "Boss Didn't Die"}};
   for (const auto& [type, more, reason] : types) {
     Playtest play({.tuning = LevelsOf(type, more)});
     StartLevel(play);
-    play.WaitFor([&] { return LevelOf(play).hasEnded(); }, 60);
+    play.WaitFor([&] { return LevelOf(play).hasEnded(); }, 120);
     EXPECT_THAT(play.EventsNamed("level_failed"), ElementsAre(HasSubstr(reason))) << type << more;
   }
 }
