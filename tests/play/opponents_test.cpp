@@ -142,5 +142,31 @@ TEST(Opponents, BlockingAnAlleyOopPassEndsIt) {
   EXPECT_EQ(LevelOf(play).shotNumber, 1);
 }
 
+TEST(Opponents, TheHalloweenThrowerThrows25BallsAndTheBotBlocksThem) {
+  Playtest play({.scene = "HalloweenLevel"});
+  StartLevel(play);
+  Bot bot(play.world());
+  int thrown = 0;
+  ASSERT_TRUE(play.WaitFor(
+      [&] {
+        bot.Act();
+        return play.IsShown("levelCompletedPanel");
+      },
+      120));
+  play.world().ForEach<BallController>([&](BallController& ball) { thrown += ball.isShooting; });
+  EXPECT_EQ(thrown, 25);
+  EXPECT_GE(LevelOf(play).BlockCount, 10);
+  EXPECT_THAT(play.EventsNamed("halloween_level_block_count"),
+              ElementsAre(HasSubstr("\"Total Shot Count\":25")));
+}
+
+// The Halloween level has no line to offer a second chance for.
+TEST(Opponents, HeartsThatRunOutInTheHalloweenLevelEndItOnTheGameOverPanel) {
+  Playtest play({.tuning = R"({"Activate Heart Counter": true})", .scene = "HalloweenLevel"});
+  StartLevel(play);
+  play.Until("gameOverPanel");
+  EXPECT_THAT(play.EventsNamed("level_failed"), ElementsAre(HasSubstr("Hearth Ended")));
+}
+
 }  // namespace
 }  // namespace rimguard

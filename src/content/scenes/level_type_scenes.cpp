@@ -17,6 +17,7 @@
 #include "game/opponents/dunker_controller.h"
 #include "game/opponents/dunker_target_controller.h"
 #include "game/opponents/enemies_controller.h"
+#include "game/opponents/halloween_shooter_controller.h"
 #include "game/opponents/passer_controller.h"
 #include "game/opponents/serial_shooter_controller.h"
 #include "game/opponents/trampoline_player_controller.h"
@@ -40,6 +41,10 @@ constexpr LevelSceneDef kAttackingSide{.playerPosition = {7, kStandingY, -0.25F}
                                        .cameraRotation = {12, 180, 0},
                                        .cameraOffset = {-13, 3.6F, 3.3F}};
 constexpr float kOverHisHead = 2.3F;
+constexpr Vec3 kThrowerSpot{4.5F, kStandingY, -0.25F};
+// The player look in costume for the season.
+constexpr int kHalloweenLook = 36;
+constexpr int kHalloweenBalls = 25;
 constexpr float kDunkerStartX = 8.5F;
 constexpr float kRingScale = 1.6F;
 // Generous, as a finger would want it.
@@ -238,6 +243,19 @@ void BuildDunkScene(World& world) {
 }
 
 // Not yet dressed.
-void BuildHalloweenScene(World& world) { BuildLevelScene(world); }
+// Outside the level order: the thrower plays it, with no line and no fouls.
+void BuildHalloweenScene(World& world) {
+  BuildLevelScene(world);
+  CharacterRig& rig = BuildCharacter(
+      world, {.role = CharacterDef::Role::kFigure, .cast = "boss", .graph = "thrower"});
+  rig.outfit->SetCharacter(kHalloweenLook);
+  rig.object().SetPose({kThrowerSpot, Yaw(90)});
+  auto& thrower = rig.object().Add<HalloweenShooterController>();
+  thrower.rig = rig;
+  thrower.ballSample = [](World& at) -> BallController& { return BuildBall(at); };
+  thrower.ball = BuildBall(world);
+  thrower.ball->HoldIn(*rig.rightHand);
+  thrower.repetitionCount = kHalloweenBalls - 1;
+}
 
 }  // namespace rimguard
