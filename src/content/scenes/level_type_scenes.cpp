@@ -3,6 +3,7 @@
 #include "content/characters/character.h"
 #include "content/effects/effects.h"
 #include "content/models/model.h"
+#include "content/panels/tutorial_guide.h"
 #include "content/props/ball.h"
 #include "content/scenes/level_scene.h"
 #include "content/scenes/rivals.h"
@@ -36,10 +37,10 @@ constexpr int kCartBalls = 12;
 constexpr float kCartBallScale = 2;
 // Where the player attacks, he starts up the court facing the hoop, and the camera keeps to the
 // usual side.
-constexpr LevelSceneDef kAttackingSide{.playerPosition = {7, kStandingY, -0.25F},
-                                       .playerYaw = 90,
-                                       .cameraRotation = {12, 180, 0},
-                                       .cameraOffset = {-13, 3.6F, 3.3F}};
+const LevelSceneDef kAttackingSide{.playerPosition = {7, kStandingY, -0.25F},
+                                   .playerYaw = 90,
+                                   .cameraRotation = {12, 180, 0},
+                                   .cameraOffset = {-13, 3.6F, 3.3F}};
 constexpr float kOverHisHead = 2.3F;
 constexpr Vec3 kThrowerSpot{4.5F, kStandingY, -0.25F};
 // The player look in costume for the season.
@@ -243,6 +244,18 @@ void BuildDunkScene(World& world) {
 }
 
 // Not yet dressed.
+// The first level: a short line, and a lesson in the swipe on a frozen frame after each commit.
+void BuildTutorialScene(World& world) {
+  Ref<TutorialController> guide;
+  GameController& level = BuildLevelScene(
+      world, {.addToPanels = [&guide](ButtonHandler& hub) { guide = AddTutorialGuide(hub); }});
+  EnemiesController& queue = AddQueue(level);
+  for (int look = 0; look < RivalLookCount(world); ++look) {
+    level.enemyTypes.push_back(Rival<DunkerController>({look, Carries::kRight}));
+  }
+  queue.tutorialGuide = guide;
+}
+
 // Outside the level order: the thrower plays it, with no line and no fouls.
 void BuildHalloweenScene(World& world) {
   BuildLevelScene(world);

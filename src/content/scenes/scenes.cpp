@@ -47,7 +47,7 @@ void BuildNormalScene(World& world) {
 // By build index.
 constexpr std::array<void (*)(World&), kSceneNames.size()> kBuilders = {
     BuildLoaderScene,      BuildNormalScene,     BuildAlleyOopScene, BuildTrambolineScene,
-    BuildBallMachineScene, BuildBossScene,       BuildNormalScene,   BuildHalloweenScene,
+    BuildBallMachineScene, BuildBossScene,       BuildTutorialScene, BuildHalloweenScene,
     BuildDunkScene,        BuildSerialShotScene, BuildShotScene};
 
 }  // namespace
