@@ -79,6 +79,25 @@ test('a touch starts the sound; a second finger presses, scrolls and zooms nothi
   assert.equal(await phone.saved('Sound'), 'Disabled');
 });
 
+test('a level is started, swiped through and won by touch', async (t) => {
+  // No blocks are needed, so playing the line to its end wins whatever the timing of the swipes.
+  const tuning = '{"Dunk Mode Active": false, "Needed Block Count": "0"}';
+  const phone = await Phone.open(t, browser, {files: {'tuning.json': tuning}});
+  await phone.started();
+  await phone.tap({x: 180, y: 400});
+  for (let swipe = 0; swipe < 3; ++swipe) {
+    await phone.touch('touchStart', {x: 200, y: 480});
+    for (let step = 1; step <= 4; ++step) {
+      await phone.touch('touchMove', {x: 200 - 20 * step, y: 480 - 50 * step});
+      await new Promise((next) => setTimeout(next, 16));
+    }
+    await phone.touch('touchEnd');
+    await phone.settle();
+    if (swipe === 0) await phone.assertPicture('leap');
+  }
+  await phone.page.waitForFunction(() => JSON.parse(localStorage['rimguard.save']).Level === 2);
+});
+
 test('it keeps clear of a notch', async (t) => {
   const phone = await Phone.open(t, browser, {width: 390, height: 844});
   const [settings, toggle] = phone.locate('OpenSettings', 'soundToggle');
