@@ -36,7 +36,9 @@ void Bot::Act() {
 }
 
 void Bot::Play() {
-  const std::optional<Vec2> leap = defender_.Decide(*world_.Shared<Game>().level);
+  GameController& level = *world_.Shared<Game>().level;
+  const bool attacking = world_.sceneName() == "ShotLevel";
+  const std::optional<Vec2> leap = attacking ? shooter_.Decide(level) : defender_.Decide(level);
   if (leap && gesture_.empty()) Swipe(*leap);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/input/input.h"
 #include "playtest/bot/defender_bot.h"
+#include "playtest/bot/shooter_bot.h"
 
 namespace rimguard {
 
@@ -23,6 +24,7 @@ class Bot {
 
   World& world_;
   DefenderBot defender_;
+  ShooterBot shooter_;
   // What the finger has yet to do, one event a frame.
   std::deque<InputEvent> gesture_;
 };
