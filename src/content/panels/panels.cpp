@@ -25,6 +25,7 @@ void BuildPanels(Object& canvas, ButtonHandler& hub) {
   BuildPausePanel(canvas, hub);
   BuildLevelCompletedPanel(canvas, hub);
   BuildLostLevelPanels(canvas, hub);
+  BuildMarketPanel(canvas, hub);
   BuildSettingsPanel(canvas, hub);
   BuildAdvertFurniture(canvas, hub);
   AddLanguage(canvas, hub);

@@ -15,6 +15,7 @@ void BuildGamePlayPanel(Object& canvas, ButtonHandler& hub);
 void BuildPausePanel(Object& canvas, ButtonHandler& hub);
 void BuildLevelCompletedPanel(Object& canvas, ButtonHandler& hub);
 void BuildLostLevelPanels(Object& canvas, ButtonHandler& hub);
+void BuildMarketPanel(Object& canvas, ButtonHandler& hub);
 void BuildSettingsPanel(Object& canvas, ButtonHandler& hub);
 void BuildAdvertFurniture(Object& canvas, ButtonHandler& hub);
 

@@ -98,6 +98,7 @@ class ButtonHandler final : public GameComponent {
   void OpenInstagramPage();
   void RateUs();
   void OpenMarket();
+  void CloseMarket();
   void OpenNewHoopsAndStickersMarket();
   void CloseNewHoopsAndStickers();
   void OpenUpgradePanel();
