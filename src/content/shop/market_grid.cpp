@@ -62,6 +62,8 @@ std::vector<SlotContainer> AddPager(MarketController& shop, const Widget& parent
   const Place window = At(anchor::kTop, {0, kGridTop - kPageSize.y / 2}, kPageSize);
   const Widget content = parent.Scrolling(ScrollView::Axis::kHorizontal, window, 0);
   auto& snap = content.node().Add<SnapScrolling>();
+  // Fast enough that a flick turns one page and no more.
+  snap.InertiaDisablingScrollVelocity = 4000;
   auto& view = *content.node().parent()->Get<ScrollView>();
   snap.scrollRect = view;
   view.onDragBegin = [&snap] { snap.Scrolling(true); };
