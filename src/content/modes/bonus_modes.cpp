@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/level/player_controller.h"
 #include "game/modes/dunk_controller.h"
+#include "game/modes/rewarded_shooter_controller.h"
 
 namespace rimguard {
 namespace {
@@ -40,6 +41,15 @@ void AddBonusModes(GameController& level) {
   dunk.gemTemplate = BuildFlyingGem;
   dunk.additionText = BuildAdditionText;
   dunk.SetEnabled(false);
+
+  auto& shooter = root.Add<RewardedShooterController>();
+  shooter.ballTemplate = BuildBall;
+  shooter.ballStandTemplate = BuildBallStand;
+  shooter.dunkingBar = BuildTimingBar;
+  shooter.shooterController = CharacterGraph(world, "shooter");
+  shooter.gemTemplate = BuildFlyingGem;
+  shooter.additionText = BuildAdditionText;
+  shooter.SetEnabled(false);
 }
 
 }  // namespace rimguard

@@ -1,6 +1,7 @@
 #include "content/modes/mode_props.h"
 #include "content/characters/character.h"
 #include "content/models/model.h"
+#include "content/props/ball.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "game/common/layers.h"
@@ -77,6 +78,19 @@ Critter& BuildAnimal(World& world) {
   auto& critter = object.Add<Critter>();
   critter.body = body;
   return critter;
+}
+
+BallRack& BuildBallStand(World& world) {
+  Object& object = world.Create("Ball Stand");
+  ShowModel(object.AddChild("Frame"), "modes/ballStand", {.gloss = 0.5F});
+  object.AddChild("Base");
+  Object& rack = object.AddChild("Rack", {0, 3.1F, -1.2F});
+  BallController& ball = BuildBall(world);
+  ball.object().SetParent(rack, Object::Keep::kLocalPose);
+  ball.object().SetLocalScale(BallController::kWorldScale * 2.5F);
+  auto& stand = object.Add<BallRack>();
+  stand.rack = rack;
+  return stand;
 }
 
 Object& BuildFlyingGem(World& world) {

@@ -4,6 +4,7 @@
 #include "game/common/character_rig.h"
 #include "game/modes/bar_controller.h"
 #include "game/modes/dunk_props.h"
+#include "game/modes/rewarded_shooter_controller.h"
 
 // The props that the bonus modes bring onto the court.
 namespace rimguard {
@@ -22,6 +23,8 @@ SeeSawProp& BuildSeeSaw(World& world);
 Critter& BuildSeeSawAnimal(World& world);
 // The animal alone, at the origin.
 Critter& BuildAnimal(World& world);
+// A rack of one ball, for the shooting modes to fill.
+BallRack& BuildBallStand(World& world);
 // A solid little gem that falls and bounces.
 Object& BuildFlyingGem(World& world);
 

@@ -3,6 +3,7 @@
 #include "content/panels/panels.h"
 #include "content/ui/panel.h"
 #include "game/modes/dunk_level_panel_controller.h"
+#include "game/modes/shoot_level_panel_controller.h"
 
 namespace rimguard {
 namespace {
@@ -49,8 +50,23 @@ void BuildDunkOffer(Object& canvas, Hub& hub) {
   controller.DunkAnimation = BuildDunkDiorama;
 }
 
+// Its window shows the court behind it.
+void BuildShotOffer(Object& canvas, Hub& hub) {
+  const Panel panel = AddPanel(canvas, "shotLevelPanel", Backdrop::kShaded);
+  hub.shotLevelPanel = panel.root;
+  const Offer offer = AddOffer(panel, Bind("ClaimShotLevel", hub, &Hub::ClaimShotLevel),
+                               Bind("LoseReward", hub, &Hub::LoseReward, "Shot"));
+  offer.view.Icon("ball", Stretched({200, 200})).Bobbing();
+  auto& controller = panel.root.node().Add<ShootLevelPanelController>();
+  controller.promptText = offer.prompt.Get<Text>();
+  controller.restartButton = offer.noThanks;
+}
+
 }  // namespace
 
-void BuildBonusOfferPanels(Object& canvas, ButtonHandler& hub) { BuildDunkOffer(canvas, hub); }
+void BuildBonusOfferPanels(Object& canvas, ButtonHandler& hub) {
+  BuildDunkOffer(canvas, hub);
+  BuildShotOffer(canvas, hub);
+}
 
 }  // namespace rimguard

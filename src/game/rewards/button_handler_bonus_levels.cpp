@@ -3,6 +3,7 @@
 #include "game/level/game_controller.h"
 #include "game/level/player_controller.h"
 #include "game/modes/dunk_controller.h"
+#include "game/modes/rewarded_shooter_controller.h"
 #include "game/rewards/daily_tasks_and_achievements_controller.h"
 #include "game/shell/button_handler.h"
 
@@ -29,7 +30,17 @@ void ButtonHandler::GiveDunkLevel() {
   analytics().Event("dunk_level_started", saved().level(), {{"Dunk Type", move}});
 }
 
-void ButtonHandler::GiveShotLevel() {}
+void ButtonHandler::GiveShotLevel() {
+  const std::string spot = OfferedShot();
+  analytics().Event("RW_ShotLevel", saved().level(), {{"Shot Type", spot}});
+  quests().SetPlayedBonusLevelCount();
+  auto& shooter = *level().player->object().Get<RewardedShooterController>();
+  shooter.selection = spot;
+  game().runLists.shotLevels.push_back(saved().level());
+  game().runLists.dunkedLevels.push_back(saved().level());
+  StartBonusLevel(shooter, BonusMode::kShot, *shotLevelPanel);
+  analytics().Event("shot_level_started", saved().level(), {{"Shot Type", spot}});
+}
 
 void ButtonHandler::StartBonusLevel(Component& mode, BonusMode bonusMode, Object& offer) {
   level().bonusMode = bonusMode;
