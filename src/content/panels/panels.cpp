@@ -21,6 +21,7 @@ void BuildPanels(Object& canvas, ButtonHandler& hub) {
   const World::Construction construction(canvas.world());
   BuildStartPanel(canvas, hub);
   BuildPromptPanels(canvas, hub);
+  BuildBonusOfferPanels(canvas, hub);
   BuildGamePlayPanel(canvas, hub);
   BuildPausePanel(canvas, hub);
   BuildLevelCompletedPanel(canvas, hub);

@@ -11,6 +11,7 @@ void BuildPanels(Object& canvas, ButtonHandler& hub);
 // Its steps, in order. A later panel is drawn over an earlier one.
 void BuildStartPanel(Object& canvas, ButtonHandler& hub);
 void BuildPromptPanels(Object& canvas, ButtonHandler& hub);
+void BuildBonusOfferPanels(Object& canvas, ButtonHandler& hub);
 void BuildGamePlayPanel(Object& canvas, ButtonHandler& hub);
 void BuildPausePanel(Object& canvas, ButtonHandler& hub);
 void BuildLevelCompletedPanel(Object& canvas, ButtonHandler& hub);

@@ -69,6 +69,9 @@ constexpr RewardType kRewardTypes[] = {
     {.name = "Upgrade Height",
      .event = "RW_HeightUpgrade",
      .grant = [](Hub& hub) { Menu(hub).WatchHeightVideo(); }},
+    // Each reports for itself, with the move or spot it starts.
+    {.name = "Dunk Level", .grant = [](Hub& hub) { hub.GiveDunkLevel(); }},
+    {.name = "Shot Level", .grant = [](Hub& hub) { hub.GiveShotLevel(); }},
     {.name = "Halloween Level",
      .event = "RW_HalloweenLevel",
      .grant = [](Hub& hub) { hub.GiveHalloweenLevel(); }},

@@ -143,6 +143,16 @@ class ButtonHandler final : public GameComponent {
   void GiveHalloweenLevel();
   void GiveRestartHalloweenLevel();
 
+  // Bonus levels. The no-thanks buttons of the dunk and shot offers pass "Dunk" and "Shot".
+  void ClaimDunkLevel() { Claim("Dunk Level"); }
+  void ClaimShotLevel() { Claim("Shot Level"); }
+  void GiveDunkLevel();
+  void GiveShotLevel();
+  void LoseReward(std::string_view rewardType);
+  // The move and the spot that the offers name now.
+  std::string OfferedDunk() const;
+  std::string OfferedShot() const;
+
   // Gems. Working out an earning uses up the bonus gems.
   int GetEarning();
   int GetGameOverEarning();
@@ -181,6 +191,7 @@ class ButtonHandler final : public GameComponent {
   Sequence CountDownDiscount(long long seconds);
 
   void CloseContestOffer(Object& panel, bool& cameFromContest);
+  void StartBonusLevel(Component& mode, BonusMode bonusMode, Object& offer);
   void MarkPromptShown(std::string_view flagKey);
   void ClosePrompt(Object& prompt);
   void Vibrate(Haptic pattern);
