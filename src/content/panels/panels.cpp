@@ -1,5 +1,6 @@
 #include "content/panels/panels.h"
 
+#include "content/panels/reward_pieces.h"
 #include "content/ui/theme.h"
 #include "game/shell/language_controller.h"
 #include "game/shell/version_controller.h"
@@ -17,6 +18,14 @@ void AddLanguage(Object& canvas, const ButtonHandler& hub) {
 
 }  // namespace
 
+void BuildRewardPanels(Object& canvas, ButtonHandler& hub) {
+  const RenderTexturePtr view = AddRewardCamera(canvas.world());
+  BuildRewardedGameOverPanel(canvas, hub);
+  BuildItemRewardPanels(canvas, hub, view);
+  BuildQuestPanels(canvas, hub);
+  BuildChestPanels(canvas, hub, view);
+}
+
 void BuildPanels(Object& canvas, ButtonHandler& hub) {
   const World::Construction construction(canvas.world());
   BuildStartPanel(canvas, hub);
@@ -25,6 +34,7 @@ void BuildPanels(Object& canvas, ButtonHandler& hub) {
   BuildPausePanel(canvas, hub);
   BuildLevelCompletedPanel(canvas, hub);
   BuildLostLevelPanels(canvas, hub);
+  BuildRewardPanels(canvas, hub);
   BuildSettingsPanel(canvas, hub);
   BuildAdvertFurniture(canvas, hub);
   AddLanguage(canvas, hub);

@@ -4,6 +4,7 @@
 #include "game/level/game_play_panel_controller.h"
 #include "game/opponents/enemies_controller.h"
 #include "game/rewards/daily_tasks_and_achievements_controller.h"
+#include "game/rewards/item_offers.h"
 #include "game/shell/ad_controller.h"
 #include "game/shell/button_handler.h"
 #include "game/shell/r_manager.h"
@@ -12,6 +13,7 @@ namespace rimguard {
 namespace {
 
 constexpr float kLossPauseSeconds = 1;
+constexpr int kKeysPerChest = 3;
 
 }  // namespace
 
@@ -52,6 +54,7 @@ void ButtonHandler::LevelCompleted(std::string_view levelCompleteType) {
                                    {"Blocked Shots", level().blockedShots}});
   saved().SetInt(key::kLevel, won + 1);
   saved().Save();
+  CountKeys();
   if (won == tuning().ratePanelOpenLevel && tuning().useRateUs) {
     world().Create("Review Manager").Add<RManager>();
   }
@@ -68,7 +71,53 @@ void ButtonHandler::CountWinForQuests() {
   if (saved().level() % GameController::kLevelsPerCourt == 0) quests().SetCompletedCourts();
 }
 
+void ButtonHandler::CountKeys() {
+  if (playerCollectedKey) {
+    if (saved().Increment(key::kCollectedKeyCount) >= kKeysPerChest) chestPanelWillShown = true;
+    saved().Save();
+  } else if (playerCollectedChest) {
+    chestPanelWillShown = true;
+  }
+}
+
 void ButtonHandler::ShowPanelAfterWin() {
+  const int won = saved().level() - 1;
+  const bool itemLevel =
+      Remainder(won, tuning().inGameItemLevelRepetition) == 0 && playerCollectedInGameCollectable;
+  if (InScene(Scene::kBoss) && !OwnCurrentBossAfterLevelCompleted()) {
+    ShowPanelAfterBossLevel();
+  } else if (itemLevel) {
+    ShowPanelAfterItemLevel();
+  } else {
+    gamePlayPanel->Hide();
+    if (ShowBonusOffer("End")) return;
+    if (chestPanelWillShown) return OpenKeyChest();
+    levelCompletedPanel->Show();
+  }
+}
+
+void ButtonHandler::ShowPanelAfterBossLevel() {
+  const ItemOffer& offer = OfferOf(MainCategories::Player);
+  if (!tuning().useNewMarket) MakeCurrentBossShown();
+  if (!tuning().claimComesAfter3x) return OpenItemPanelLater(offer);
+  bossWillShown = true;
+  SwitchPanel(*gamePlayPanel, *levelCompletedPanel);
+}
+
+void ButtonHandler::ShowPanelAfterItemLevel() {
+  const int position = saved().GetInt(key::kCurrentIndexInCollectableArray) - 1;
+  const ItemCategory* kind = FindCategory(Cycling(tuning().collectableOrderArray, position));
+  const ItemOffer* offer = kind != nullptr ? FindOfferByRewardType(kind->word) : nullptr;
+  // A kind that is no item offers nothing, and the level ends as any other.
+  if (offer == nullptr || offer->category == MainCategories::Player) {
+    return SwitchPanel(*gamePlayPanel, *levelCompletedPanel);
+  }
+  if (!tuning().useNewMarket) MakeCurrentInGameItemShown();
+  if (OwnCurrentInGameItemAfterLevelCompleted()) {
+    return SwitchPanel(*gamePlayPanel, *levelCompletedPanel);
+  }
+  if (!tuning().claimComesAfter3x) return OpenItemPanelLater(*offer);
+  this->*offer->willShown = true;
   gamePlayPanel->Hide();
   if (!ShowBonusOffer("End")) levelCompletedPanel->Show();
 }
@@ -95,6 +144,7 @@ Sequence ButtonHandler::ShowPanelAfterLoss(std::string failReason) {
 Ref<Object> ButtonHandler::PanelAfterFirstLoss(std::string_view failReason) const {
   const bool cutShort = failReason == fail_reason::kFaul || failReason == fail_reason::kHearthEnded;
   const bool canResume = cutShort && level().queue && !level().queue->allEnemies.empty();
+  if (tuning().useRewardedGameOverPanel) return rewardedGameOverPanel;
   return canResume ? secondChancePanel : skipLevelPanel;
 }
 
