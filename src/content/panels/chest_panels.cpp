@@ -42,7 +42,7 @@ void BuildOpenChestPanel(Object& canvas, Hub& hub, const RenderTexturePtr& view)
   };
   opening.giftCard = BuildGiftCard;
   opening.cardLayer = panel.body.Group();
-  opening.screenCenter = panel.body.Group(At({0, 0}, Vec2(0)));
+  opening.screenCenter = panel.body.Group(At({0, -330}, Vec2(0)));
   opening.itemPicture = BuildItemPicture;
   opening.achievementPicture = BuildAchievementPicture;
   opening.gemPicture = BuildGemPicture;
@@ -65,14 +65,16 @@ void BuildOpenChestPanel(Object& canvas, Hub& hub, const RenderTexturePtr& view)
 }
 
 void AddBoxes(ChestPanelController& chest, const Widget& card) {
-  const Widget grid = card.Column(At({0, 60}, {780, 0}), 24, 0.5F);
+  const Widget grid = card.Column(At({0, -10}, {700, 0}), 20, 0.5F);
   for (int row = 0; row < 3; ++row) {
-    const Widget line = grid.Row(Sized({780, 240}), 24);
+    const Widget line = grid.Row(Sized({700, 220}), 20);
     for (int column = 0; column < 3; ++column) {
       const int box = 3 * row + column;
       const Widget button =
-          line.Picture(ButtonPlate(hue::kBlue, 40), Sized({240, 240}))
+          line.Picture(ButtonPlate(hue::kBlue, 40), Sized({220, 220}))
               .Pressable(Bind("OpenChest", chest, &ChestPanelController::OpenChest, box));
+      // An opened box keeps its colour, and shows what it held.
+      button.Get<Button>().greysOut = false;
       const Widget picture = button.Group(FaceOf(Vec2(18)));
       const Widget lid = button.Group(FaceOf(Vec2(18)));
       lid.Icon("gift", Sized(Vec2(150))).Bobbing();
@@ -86,12 +88,12 @@ void BuildChestPanel(Object& canvas, Hub& hub) {
   auto& chest = panel.root.node().Add<ChestPanelController>();
   hub.chestPanel = panel.root;
   const Widget card = panel.body.Dialog("Key Chest", {1000, 1500}, hue::kGold);
-  const Widget prize = card.Picture(WellPlate(40), At(anchor::kTop, {0, -250}, {420, 260}));
+  const Widget prize = card.Picture(WellPlate(40), At(anchor::kTop, {0, -230}, {420, 280}));
   prize.Label("BEST PRIZE", At(anchor::kTop, {0, -6}, {300, 50}), Lettering(40, kSunYellow));
   chest.bestRewardPanelImage = prize.Group(Stretched({40, 40}));
   AddBoxes(chest, card);
 
-  const Widget keys = card.Row(At(anchor::kBottom, {0, 150}, {400, 120}), 20);
+  const Widget keys = card.Row(At(anchor::kBottom, {0, 320}, {400, 120}), 20);
   for (int slot = 0; slot < 3; ++slot) {
     chest.keys.emplace_back(keys.Icon("key", Sized(Vec2(110))).Get<Image>());
   }
@@ -99,14 +101,14 @@ void BuildChestPanel(Object& canvas, Hub& hub) {
   chest.itemPicture = BuildItemPicture;
   chest.gemPicture = BuildGemPicture;
   chest.threeMoreButton = panel.body
-                              .VideoButton("+3 Keys", At(anchor::kBottom, {0, 300}, kButtonSize),
+                              .VideoButton("+3 Keys", At(anchor::kBottom, {0, 260}, kButtonSize),
                                            Bind("ClaimMoreKeys", hub, &Hub::ClaimMoreKeys))
                               .Pulsing()
                               .Hidden()
                               .PoppingIn();
   chest.noThanksButton =
       panel.body
-          .QuietButton("No thanks", At(anchor::kBottom, {0, 120}, {460, kTouchSize}),
+          .QuietButton("No thanks", At(anchor::kBottom, {0, 95}, {460, kTouchSize}),
                        Bind("CloseChestPanel", hub, &Hub::CloseChestPanel))
           .Hidden()
           .PoppingIn();

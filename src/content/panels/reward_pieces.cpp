@@ -1,6 +1,7 @@
 #include "content/panels/reward_pieces.h"
 
 #include <array>
+#include <span>
 #include <utility>
 
 #include "content/items/item_model.h"
@@ -10,23 +11,38 @@
 namespace rimguard {
 namespace {
 
-// A zone of a bar as it is drawn: the middle of its angles, counted anticlockwise from the top.
+// A zone of a bar as it is drawn: the middle of its angles, counted anticlockwise from the top,
+// and their span. These follow the zone tables of the bars' controllers.
 struct ZoneLook {
   float degrees;
+  float span;
   int multiplier;
 };
-constexpr std::array<ZoneLook, 7> kZonesV1{
-    {{34, 2}, {22.5F, 3}, {11.7F, 4}, {0, 5}, {-11.7F, 4}, {-22.5F, 3}, {-34, 2}}};
-constexpr std::array<ZoneLook, 4> kZonesV2{{{65, 2}, {7.5F, 3}, {-37.5F, 4}, {-80, 5}}};
 
-constexpr float kDialRadius = 300;
-// Half the angle that a dial's zones cover.
-constexpr float kSwept = 100;
+// A gauge: the zones lie on a band of this outer radius, a little past the pointer's sweep.
+struct DialLook {
+  std::span<const ZoneLook> zones;
+  float radius;
+  float labelSize;
+};
 
-const Hue& HueOf(int multiplier) {
-  constexpr std::array<Hue, 4> kHues = {hue::kBlue, hue::kGreen, hue::kPurple, hue::kRed};
-  return kHues[std::clamp(multiplier - 2, 0, 3)];
-}
+constexpr std::array<ZoneLook, 7> kZonesV1{{{33.8F, 12.4F, 2},
+                                            {22.5F, 10.3F, 3},
+                                            {11.7F, 11.3F, 4},
+                                            {0, 12, 5},
+                                            {-11.7F, 11.3F, 4},
+                                            {-22.5F, 10.3F, 3},
+                                            {-33.8F, 12.4F, 2}}};
+constexpr std::array<ZoneLook, 4> kZonesV2{
+    {{65, 70, 2}, {7.5F, 45, 3}, {-37.5F, 45, 4}, {-80, 40, 5}}};
+constexpr DialLook kDialV1{kZonesV1, 560, 50};
+constexpr DialLook kDialV2{kZonesV2, 330, 64};
+constexpr float kBandWidth = 120;
+
+// By multiplier, from x2.
+constexpr std::array<Hue, 4> kZoneHues = {hue::kBlue, hue::kGreen, hue::kPurple, hue::kRed};
+
+const Hue& HueOf(int multiplier) { return kZoneHues[std::clamp(multiplier - 2, 0, 3)]; }
 
 Vec2 OnDial(float degrees, float radius) {
   const float turn = glm::radians(degrees);
@@ -41,37 +57,46 @@ Widget AddClaimButton(const Widget& parent, const Place& place, const std::strin
   TextStyle style = LetteringOn(hue::kOrange, 96);
   style.iconAfter = "gem";
   button.Picture({.icon = "video", .outlineColor = hue::kOrange.ink}, At({-230, 8}, Vec2(150)));
-  button.Label(caption, At({80, 60}, {440, 64}), LetteringOn(hue::kOrange, 58));
+  button.Label(caption, At({40, 60}, {360, 64}), LetteringOn(hue::kOrange, 58));
   amount = button.Label("", At({80, -22}, {440, 104}), style);
   return button;
 }
 
-template <class Bar, std::size_t kCount>
-Widget AddBar(const Widget& parent, float bottom, const std::array<ZoneLook, kCount>& zones,
-              Action claim) {
+template <class Bar>
+Widget AddBar(const Widget& parent, float bottom, const DialLook& look, Action claim) {
   const Widget group = parent.Group(At(anchor::kBottom, {0, bottom}, {760, 620})).Hidden();
   group.node().tag = DynamicRewardBar::kTag;
   auto& bar = group.node().Add<Bar>();
-  const Widget dial = group.Group(At(anchor::kBottom, {0, 250}, Vec2(0)));
-  dial.Picture({.radius = kFullyRound, .fill = kInk.WithAlpha(0.55F), .sweep = 2 * kSwept},
-               Sized(Vec2(2 * kDialRadius + 150)));
-  for (const ZoneLook& zone : zones) {
+  const Widget dial = group.Group(At(anchor::kBottom, {0, 290}, Vec2(0)));
+  const Vec2 across(2 * look.radius);
+  for (const ZoneLook& zone : look.zones) {
     const Hue& hue = HueOf(zone.multiplier);
-    const Widget chip = dial.Badge("", At(OnDial(zone.degrees, kDialRadius - 30), {124, 84}), hue)
-                            .Tilted(zone.degrees);
-    bar.barMultiplierTexts.emplace_back(
-        chip.Label(fmt::format("x{}", zone.multiplier), Stretched({8, 6}), LetteringOn(hue, 56)));
+    const Sprite band{.radius = kFullyRound,
+                      .fill = hue.light,
+                      .fillBottom = hue.base,
+                      .outline = 5,
+                      .outlineColor = hue.ink,
+                      .ring = kBandWidth,
+                      .sweep = zone.span};
+    dial.Picture(band, Sized(across)).Tilted(zone.degrees);
+    const Widget label =
+        dial.Label(fmt::format("x{}", zone.multiplier),
+                   At(OnDial(zone.degrees, look.radius - kBandWidth / 2), {110, 80}),
+                   Lettering(look.labelSize));
+    bar.barMultiplierTexts.emplace_back(label.Tilted(zone.degrees));
   }
   const Widget pointer = dial.Group(Sized(Vec2(0)));
-  pointer.Picture({.fill = hue::kRed.base, .outline = 4, .outlineColor = kInk},
-                  At({0, 120}, {26, 250}));
-  dial.Picture(ChipPlate(hue::kRed), Sized(Vec2(64)));
+  const float reach = look.radius - 20;
+  pointer.Picture({.radius = 10, .fill = kWhite, .outline = 5, .outlineColor = kInk, .shadow = 6},
+                  At({0, reach / 2}, {26, reach}));
+  dial.Picture(ButtonPlate(hue::kRed, kFullyRound), Sized(Vec2(70)));
   bar.pointerParent = pointer;
-  bar.rewardMultiplierText = dial.Label("x2", At({0, 70}, {160, 80}), Lettering(72, kSunYellow));
   Ref<Text> amount;
-  AddClaimButton(group, At(anchor::kBottom, {0, 115}, {700, 230}), "CLAIM", std::move(claim),
-                 amount);
+  const Widget button = AddClaimButton(group, At(anchor::kBottom, {0, 115}, {700, 230}), "CLAIM",
+                                       std::move(claim), amount);
   bar.rewardText = amount;
+  bar.rewardMultiplierText =
+      button.Label("x2", At({190, 60}, {140, 64}), Lettering(62, kSunYellow));
   return group;
 }
 
@@ -101,9 +126,9 @@ RewardBars AddRewardBars(const Widget& parent, float bottom, Action claim, Ref<T
   AddClaimButton(plain, Stretched(), "CLAIM x3", claim, rewardText);
   return {.staticRewardBar = plain,
           .dynamicRewardBarV1 =
-              AddBar<DynamicRewardBarControllerV1>(parent, bottom - 115, kZonesV1, claim),
+              AddBar<DynamicRewardBarControllerV1>(parent, bottom - 115, kDialV1, claim),
           .dynamicRewardBarV2 =
-              AddBar<DynamicRewardBarControllerV2>(parent, bottom - 115, kZonesV2, claim)};
+              AddBar<DynamicRewardBarControllerV2>(parent, bottom - 115, kDialV2, claim)};
 }
 
 Object& BuildItemPicture(World& world, MainCategories category, int code) {
@@ -161,7 +186,7 @@ Object& BuildRewardVisual(World& world, MainCategories category, int code) {
   Object& holder = world.Create("Reward Visual");
   Object& model = BuildItemModel(world, category, code);
   model.SetParent(holder, Object::Keep::kLocalPose);
-  holder.SetScale(category == MainCategories::Player ? 1.0F : 2.2F);
+  holder.SetScale(category == MainCategories::Player ? 3.6F : 2.2F);
   return holder;
 }
 
