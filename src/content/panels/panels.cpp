@@ -24,6 +24,7 @@ void BuildRewardPanels(Object& canvas, ButtonHandler& hub) {
   BuildItemRewardPanels(canvas, hub, view);
   BuildQuestPanels(canvas, hub);
   BuildChestPanels(canvas, hub, view);
+  BuildUpgradePanel(canvas, hub, view);
 }
 
 void BuildPanels(Object& canvas, ButtonHandler& hub) {

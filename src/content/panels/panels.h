@@ -25,5 +25,6 @@ void BuildRewardedGameOverPanel(Object& canvas, ButtonHandler& hub);
 void BuildItemRewardPanels(Object& canvas, ButtonHandler& hub, const RenderTexturePtr& view);
 void BuildQuestPanels(Object& canvas, ButtonHandler& hub);
 void BuildChestPanels(Object& canvas, ButtonHandler& hub, const RenderTexturePtr& view);
+void BuildUpgradePanel(Object& canvas, ButtonHandler& hub, const RenderTexturePtr& view);
 
 }  // namespace rimguard

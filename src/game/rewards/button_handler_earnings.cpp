@@ -5,6 +5,7 @@
 #include "game/rewards/item_offers.h"
 #include "game/rewards/level_completed_panel_controller.h"
 #include "game/rewards/rewarded_game_over_panel_controller.h"
+#include "game/shell/upgrade_panel_controller.h"
 #include "game/shell/ad_controller.h"
 #include "game/shell/button_handler.h"
 
@@ -45,6 +46,12 @@ void ButtonHandler::GetGameOverLevelEarning() {
 }
 
 void ButtonHandler::ContinueAfterPayout(bool watchedVideo) {
+  if (UpgradePanelIsDue()) {
+    auto& upgrades = *upgradePanel->Get<UpgradePanelController>();
+    upgrades.cameFromGameOver = false;
+    upgrades.cameFromStartPanel = false;
+    return SwitchPanel(*levelCompletedPanel, *upgradePanel);
+  }
   if (tuning().claimComesAfter3x && ShowPendingItemPanel()) return;
   if (!watchedVideo) ads().ShowInterstitial();
   ChangeLevel();

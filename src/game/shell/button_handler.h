@@ -11,6 +11,7 @@ namespace rimguard {
 class GamePlayPanelController;
 class Text;
 struct ItemOffer;
+class UpgradePanelController;
 
 // The hub: every level scene has one. It routes the saved level to its scene, runs the level's
 // life around the play itself, switches between panels and pays what videos earn. Buttons are
@@ -109,6 +110,9 @@ class ButtonHandler final : public GameComponent {
   void OpenNewHoopsAndStickersMarket();
   void CloseNewHoopsAndStickers();
   void OpenUpgradePanel();
+  void CloseUpgradePanel();
+  // The incremental modes show the upgrade panel every so many level ends.
+  bool UpgradePanelIsDue() const;
   void OpenDailyQuestsPanel();
   void CloseDailyQuestsPanel();
   void CloseAchievementsPanel();
@@ -213,6 +217,9 @@ class ButtonHandler final : public GameComponent {
 
   void CountWinForQuests();
   void CountKeys();
+  void IncrementalModeUpgrades();
+  // After a loss, ahead of `next`, which it remembers by that flag of the panel.
+  void ShowUpgradePanelAfterLoss(bool UpgradePanelController::*next);
   void ShowPanelAfterWin();
   void ShowPanelAfterBossLevel();
   Sequence ShowPanelAfterLoss(std::string failReason);

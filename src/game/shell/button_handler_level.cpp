@@ -1,13 +1,16 @@
 #include <utility>
 
+#include "game/level/energy_bar_controller.h"
 #include "game/level/game_controller.h"
 #include "game/level/game_play_panel_controller.h"
+#include "game/level/incremental_controller.h"
 #include "game/opponents/enemies_controller.h"
 #include "game/rewards/daily_tasks_and_achievements_controller.h"
 #include "game/rewards/item_offers.h"
 #include "game/shell/ad_controller.h"
 #include "game/shell/button_handler.h"
 #include "game/shell/r_manager.h"
+#include "game/shell/upgrade_panel_controller.h"
 
 namespace rimguard {
 namespace {
@@ -52,6 +55,7 @@ void ButtonHandler::LevelCompleted(std::string_view levelCompleteType) {
   analytics().LevelCompleted(won, {{"Level Complete Type", levelCompleteType},
                                    {"Level Type", world().sceneName()},
                                    {"Blocked Shots", level().blockedShots}});
+  IncrementalModeUpgrades();
   saved().SetInt(key::kLevel, won + 1);
   saved().Save();
   CountKeys();
@@ -69,6 +73,13 @@ void ButtonHandler::CountWinForQuests() {
   if (InScene(Scene::kAlleyOop)) quests().SetCompletedAlleyOopLevel();
   if (InScene(Scene::kBallMachine)) quests().SetCompletedBallMachineLevel();
   if (saved().level() % GameController::kLevelsPerCourt == 0) quests().SetCompletedCourts();
+}
+
+void ButtonHandler::IncrementalModeUpgrades() {
+  if (!tuning().useIncrementalUpgradeMode || InScene(Scene::kHalloween)) return;
+  if (auto* incremental = level().energyBar->object().Get<IncrementalController>()) {
+    incremental->HandleIncremental();
+  }
 }
 
 void ButtonHandler::CountKeys() {
@@ -133,12 +144,23 @@ void ButtonHandler::GameOver(std::string_view failReason) {
 
 Sequence ButtonHandler::ShowPanelAfterLoss(std::string failReason) {
   co_await Seconds(kLossPauseSeconds);
+  using Upgrades = UpgradePanelController;
   // The Halloween level has no queue to resume and no place in the order to skip.
   if (std::exchange(level().secondChanceUsed, true) || InScene(Scene::kHalloween)) {
-    GameOverByClosingSecondChance();
-  } else {
-    SwitchPanel(*gamePlayPanel, *PanelAfterFirstLoss(failReason));
+    if (UpgradePanelIsDue()) co_return ShowUpgradePanelAfterLoss(&Upgrades::gameOverPanelWillShown);
+    co_return GameOverByClosingSecondChance();
   }
+  const Ref<Object> next = PanelAfterFirstLoss(failReason);
+  const bool cutShort = failReason == fail_reason::kFaul || failReason == fail_reason::kHearthEnded;
+  const int mode = tuning().incrementalMode_Version_1_73;
+  const bool upgradesFirst = cutShort ? UpgradePanelIsDue() : mode == 2 || mode == 3;
+  if (upgradesFirst) {
+    co_return ShowUpgradePanelAfterLoss(
+        next == rewardedGameOverPanel ? &Upgrades::rewardedGameOverPanelWillShown
+        : next == secondChancePanel   ? &Upgrades::secondChancePanelWillShown
+                                      : &Upgrades::skipPanelWillShown);
+  }
+  SwitchPanel(*gamePlayPanel, *next);
 }
 
 Ref<Object> ButtonHandler::PanelAfterFirstLoss(std::string_view failReason) const {
@@ -146,6 +168,14 @@ Ref<Object> ButtonHandler::PanelAfterFirstLoss(std::string_view failReason) cons
   const bool canResume = cutShort && level().queue && !level().queue->allEnemies.empty();
   if (tuning().useRewardedGameOverPanel) return rewardedGameOverPanel;
   return canResume ? secondChancePanel : skipLevelPanel;
+}
+
+void ButtonHandler::ShowUpgradePanelAfterLoss(bool UpgradePanelController::*next) {
+  auto& upgrades = *upgradePanel->Get<UpgradePanelController>();
+  upgrades.*next = true;
+  upgrades.cameFromGameOver = true;
+  upgrades.cameFromStartPanel = false;
+  SwitchPanel(*gamePlayPanel, *upgradePanel);
 }
 
 void ButtonHandler::GameOverByClosingSecondChance() {
