@@ -15,9 +15,8 @@ namespace rimguard {
 namespace {
 
 constexpr float kStandScale = 0.4F;
-constexpr float kBallSpacing = 0.6F;
-constexpr float kBallRise = 0.08F;
-constexpr float kRollSeconds = 0.75F;
+// From one ball of the rack to the next, in the rack's space.
+constexpr Vec3 kBallStep{0, 0.2F, 1.5F};
 constexpr float kBarHeight = 2.5F;
 constexpr float kBarScale = 0.5F;
 constexpr float kBarYaw = 22.5F;
@@ -34,37 +33,6 @@ constexpr std::array<Flight, 3> kFlights = {{{1.1F, 2.5F}, {1.6F, 4.5F}, {1.35F,
 constexpr Vec3 kOffTheRim{0.55F, 0.15F, 0.35F};
 
 }  // namespace
-
-void BallRack::Fill(int count, const Template<BallController>& ballTemplate) {
-  const std::vector<Object*> balls = rack->children();
-  for (std::size_t i = 1; i < balls.size(); ++i) {
-    balls[i]->Destroy();
-    balls[i]->Detach();
-  }
-  Object& first = *rack->children().front();
-  first.SetLocalRotation(kNoRotation);
-  for (int k = 1; k < count; ++k) {
-    BallController& copy = ballTemplate.Spawn(rack->world());
-    copy.object().SetParent(*rack, Object::Keep::kLocalPose);
-    copy.object().SetLocalScale(first.localScale());
-    copy.object().SetPosition(first.position() +
-                              static_cast<float>(k) *
-                                  (kBallSpacing * first.forward() * first.scale().x +
-                                   kBallRise * first.up() * first.scale().x));
-  }
-}
-
-void BallRack::TakeFront() {
-  const std::vector<Object*> balls = rack->children();
-  if (balls.empty()) return;
-  for (std::size_t i = balls.size() - 1; i > 0; --i) {
-    MoveLocalTo(*balls[i], balls[i - 1]->localPosition(), kRollSeconds);
-    RotateBy(*balls[i], {-360, 0, 0}, kRollSeconds);
-  }
-  balls.front()->Hide();
-  balls.front()->Destroy();
-  balls.front()->Detach();
-}
 
 Animator& RewardedShooterController::animator() const { return *player->rig->animator; }
 
@@ -87,7 +55,7 @@ void RewardedShooterController::SetUp() {
   stand.SetRotation(root.rotation() * Yaw(180));
   stand.SetLocalScale(kStandScale);
   totalBalls = std::clamp(tuning().ballCountInShotRewardedLevel, 1, 5);
-  ballStand->Fill(totalBalls, ballTemplate);
+  ballStand->Fill(totalBalls, kBallStep);
   if (!level().isGameOver) shooterAnimation = Run(StartPlaying());
 }
 

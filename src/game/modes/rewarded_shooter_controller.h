@@ -8,23 +8,12 @@
 #include "game/common/game_component.h"
 #include "game/modes/bar_controller.h"
 #include "game/modes/shooting_spots.h"
+#include "game/opponents/ball_rack.h"
 
 namespace rimguard {
 
 class BallController;
 class PlayerController;
-
-// A stand with a rack of balls, taken from the front; the rest roll up one place.
-class BallRack final : public Component {
- public:
-  // The balls' parent.
-  Ref<Object> rack;
-
-  // Leaves the first ball only, then fills the rack up to `count` with copies of it.
-  void Fill(int count, const Template<BallController>& ball);
-  int count() const { return static_cast<int>(rack->children().size()); }
-  void TakeFront();
-};
 
 // The shot challenge: the player shoots a rack of balls from one spot, a tap of the bar each, and
 // every make pays bonus gems. It waits, disabled, on the player; the hub names the spot in

@@ -194,7 +194,6 @@ class ButtonHandler final : public GameComponent {
   void ClaimShotLevel() { Claim("Shot Level"); }
   void GiveDunkLevel();
   void GiveShotLevel();
-  void LoseReward(std::string_view rewardType);
   // The move and the spot that the offers name now.
   std::string OfferedDunk() const;
   std::string OfferedShot() const;
