@@ -34,7 +34,7 @@ void Touch(Opponent& opponent, Playtest& play) {
 TEST(Opponents, TheBotWinsEveryLevelType) {
   const std::pair<const char*, std::string_view> types[] = {
       {"AlleyOop", ""},      {"Tramboline", ""}, {"BallMachine", ""}, {"Boss", ""},
-      {"Boss", kHealthBoss}, {"SerialShot", ""}, {"Shot", ""}};
+      {"Boss", kHealthBoss}, {"SerialShot", ""}, {"Shot", ""},        {"Dunk", ""}};
   for (const auto& [type, more] : types) {
     Playtest play({.tuning = LevelsOf(type, more)});
     play.Run("autoplay 1");
@@ -47,12 +47,13 @@ TEST(Opponents, APlayerWhoDoesNothingGetsEachLevelsOutcome) {
       {"AlleyOop", "", "Insufficient Block"},
       {"Tramboline", "", "Insufficient Block"},
       {"SerialShot", "", "Insufficient Block"},
+      {"Dunk", "", "Insufficient Block"},
       {"Boss", "", "Boss Dunked"},
       {"Boss", kHealthBoss, "Boss Didn't Die"}};
   for (const auto& [type, more, reason] : types) {
     Playtest play({.tuning = LevelsOf(type, more)});
     StartLevel(play);
-    play.WaitFor([&] { return LevelOf(play).hasEnded(); }, 60);
+    play.WaitFor([&] { return LevelOf(play).hasEnded(); }, 120);
     EXPECT_THAT(play.EventsNamed("level_failed"), ElementsAre(HasSubstr(reason))) << type << more;
   }
 }
@@ -139,6 +140,32 @@ TEST(Opponents, BlockingAnAlleyOopPassEndsIt) {
   EXPECT_EQ(LevelOf(play).BlockCount, 1);
   EXPECT_NE(pass.object().parent(), dunker.rig->rightHand.get());
   EXPECT_EQ(LevelOf(play).shotNumber, 1);
+}
+
+TEST(Opponents, TheHalloweenThrowerThrows25BallsAndTheBotBlocksThem) {
+  Playtest play({.scene = "HalloweenLevel"});
+  StartLevel(play);
+  Bot bot(play.world());
+  int thrown = 0;
+  ASSERT_TRUE(play.WaitFor(
+      [&] {
+        bot.Act();
+        return play.IsShown("levelCompletedPanel");
+      },
+      120));
+  play.world().ForEach<BallController>([&](BallController& ball) { thrown += ball.isShooting; });
+  EXPECT_EQ(thrown, 25);
+  EXPECT_GE(LevelOf(play).BlockCount, 10);
+  EXPECT_THAT(play.EventsNamed("halloween_level_block_count"),
+              ElementsAre(HasSubstr("\"Total Shot Count\":25")));
+}
+
+// The Halloween level has no line to offer a second chance for.
+TEST(Opponents, HeartsThatRunOutInTheHalloweenLevelEndItOnTheGameOverPanel) {
+  Playtest play({.tuning = R"({"Activate Heart Counter": true})", .scene = "HalloweenLevel"});
+  StartLevel(play);
+  play.Until("gameOverPanel");
+  EXPECT_THAT(play.EventsNamed("level_failed"), ElementsAre(HasSubstr("Hearth Ended")));
 }
 
 }  // namespace

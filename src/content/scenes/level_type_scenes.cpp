@@ -6,6 +6,7 @@
 #include "content/props/ball.h"
 #include "content/scenes/level_scene.h"
 #include "content/scenes/rivals.h"
+#include "game/common/layers.h"
 #include "game/level/player_controller.h"
 #include "game/opponents/alley_oop_dunker.h"
 #include "game/opponents/ball_machine_controller.h"
@@ -14,7 +15,9 @@
 #include "game/opponents/boss_controller_v1.h"
 #include "game/opponents/boss_controller_v2.h"
 #include "game/opponents/dunker_controller.h"
+#include "game/opponents/dunker_target_controller.h"
 #include "game/opponents/enemies_controller.h"
+#include "game/opponents/halloween_shooter_controller.h"
 #include "game/opponents/passer_controller.h"
 #include "game/opponents/serial_shooter_controller.h"
 #include "game/opponents/trampoline_player_controller.h"
@@ -38,6 +41,14 @@ constexpr LevelSceneDef kAttackingSide{.playerPosition = {7, kStandingY, -0.25F}
                                        .cameraRotation = {12, 180, 0},
                                        .cameraOffset = {-13, 3.6F, 3.3F}};
 constexpr float kOverHisHead = 2.3F;
+constexpr Vec3 kThrowerSpot{4.5F, kStandingY, -0.25F};
+// The player look in costume for the season.
+constexpr int kHalloweenLook = 36;
+constexpr int kHalloweenBalls = 25;
+constexpr float kDunkerStartX = 8.5F;
+constexpr float kRingScale = 1.6F;
+// Generous, as a finger would want it.
+constexpr float kRingReach = 0.55F;
 constexpr Vec3 kShotRackSpot{5.6F, 0.1F, -1.5F};
 constexpr int kShotRackBalls = 12;
 constexpr int kBallsATier = 6;
@@ -205,8 +216,46 @@ void BuildShotScene(World& world) {
   }
 }
 
+// The ring the player leaps into; a trigger that he can enter.
+DunkerTargetController& BuildJumpRing(World& world) {
+  Object& ring = world.Create("Jump Here");
+  ring.SetLayer(layer::kPickup);
+  ring.SetLocalScale(kRingScale);
+  ShowModel(ring, "props/jumpRing");
+  ring.Add<Collider>(Shape::Sphere(kRingReach)).trigger = true;
+  auto& target = ring.Add<DunkerTargetController>();
+  target.ring = ring.AddChild("Glow");
+  ShowModel(*target.ring, "props/jumpRingGlow");
+  return target;
+}
+
+void BuildDunkScene(World& world) {
+  LevelSceneDef def = kAttackingSide;
+  def.playerPosition.x = kDunkerStartX;
+  GameController& level = BuildLevelScene(world, def);
+  AddQueue(level, {12, kStandingY, -0.25F});
+  AddDefenders(level);
+  PasserController& passer = BuildPasser(world, {13.25F, kStandingY, -5.7F}, 340);
+  passer.ballStandTemplate = [](World& at) -> BallRack& {
+    return *BuildBallStand(at).Get<BallRack>();
+  };
+  passer.JumpHereTarget = BuildJumpRing;
+}
+
 // Not yet dressed.
-void BuildDunkScene(World& world) { BuildLevelScene(world); }
-void BuildHalloweenScene(World& world) { BuildLevelScene(world); }
+// Outside the level order: the thrower plays it, with no line and no fouls.
+void BuildHalloweenScene(World& world) {
+  BuildLevelScene(world);
+  CharacterRig& rig = BuildCharacter(
+      world, {.role = CharacterDef::Role::kFigure, .cast = "boss", .graph = "thrower"});
+  rig.outfit->SetCharacter(kHalloweenLook);
+  rig.object().SetPose({kThrowerSpot, Yaw(90)});
+  auto& thrower = rig.object().Add<HalloweenShooterController>();
+  thrower.rig = rig;
+  thrower.ballSample = [](World& at) -> BallController& { return BuildBall(at); };
+  thrower.ball = BuildBall(world);
+  thrower.ball->HoldIn(*rig.rightHand);
+  thrower.repetitionCount = kHalloweenBalls - 1;
+}
 
 }  // namespace rimguard

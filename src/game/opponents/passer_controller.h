@@ -9,6 +9,7 @@
 namespace rimguard {
 
 class BallController;
+class BallRack;
 class DunkerTargetController;
 
 // The teammate at the side of the court who throws the balls: to each alley-oop dunker as he
@@ -17,12 +18,7 @@ class PasserController final : public GameComponent {
  public:
   Ref<CharacterRig> rig;
   Template<BallController> ballObject;
-  // Its row of balls is `row`; the front one is taken first.
-  struct Rack {
-    Ref<Object> stand;
-    Ref<Object> row;
-  };
-  Template<Rack> ballStandTemplate;
+  Template<BallRack> ballStandTemplate;
   Template<DunkerTargetController> JumpHereTarget;
   // He only stands by.
   bool isBonusLevel = false;
@@ -50,11 +46,8 @@ class PasserController final : public GameComponent {
   void SpawnTarget(Vec2 lowCorner, Vec2 highCorner);
   Sequence ThrowNextOrFinish();
   Sequence GetBallFromRack();
-  void HandleBallStand();
 
-  Rack rack_;
-  int totalBalls_ = 0;
-  std::vector<Vec3> rackPositions_;
+  Ref<BallRack> rack_;
 };
 
 }  // namespace rimguard

@@ -39,8 +39,10 @@ void Bot::Act() {
 
 void Bot::Play() {
   GameController& level = *world_.Shared<Game>().level;
-  const bool attacking = world_.sceneName() == "ShotLevel";
-  const std::optional<Vec2> leap = attacking ? shooter_.Decide(level) : defender_.Decide(level);
+  const std::string_view scene = world_.sceneName();
+  const std::optional<Vec2> leap = scene == "ShotLevel"   ? shooter_.Decide(level)
+                                   : scene == "DunkLevel" ? dunker_.Decide(level)
+                                                          : defender_.Decide(level);
   if (leap && gesture_.empty()) Swipe(*leap);
 }
 
