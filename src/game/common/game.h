@@ -55,6 +55,9 @@ struct Game {
   // The next scene opens on that contest's offer.
   bool cameFrom3PointContestLevel = false;
   bool cameFromDunkContestLevel = false;
+  // The dunk contest's move, kept for a restart, and the move that its next video unlocks.
+  int dunkSelectionNumber = 0;
+  int chosenDunk = 0;
 };
 
 }  // namespace rimguard
