@@ -6,6 +6,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "game/level/player_controller.h"
+#include "game/modes/dunk_contest_controller.h"
 #include "game/modes/dunk_controller.h"
 #include "game/modes/rewarded_shooter_controller.h"
 
@@ -41,6 +42,12 @@ void AddBonusModes(GameController& level) {
   dunk.gemTemplate = BuildFlyingGem;
   dunk.additionText = BuildAdditionText;
   dunk.SetEnabled(false);
+
+  auto& contest = root.Add<DunkContestController>();
+  FillDunkPerformer(contest, world);
+  contest.JudgeTableTemplate = BuildJudgeTable;
+  contest.JudgeCamera = BuildJudgeCamera;
+  contest.SetEnabled(false);
 
   auto& shooter = root.Add<RewardedShooterController>();
   shooter.ballTemplate = BuildBall;

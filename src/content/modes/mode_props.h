@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/render/virtual_camera.h"
 #include "engine/scene/world.h"
 #include "game/common/character_rig.h"
 #include "game/modes/bar_controller.h"
 #include "game/modes/dunk_props.h"
+#include "game/modes/judges.h"
 #include "game/modes/rewarded_shooter_controller.h"
 
 // The props that the bonus modes bring onto the court.
@@ -25,6 +27,9 @@ Critter& BuildSeeSawAnimal(World& world);
 Critter& BuildAnimal(World& world);
 // A rack of one ball, for the shooting modes to fill.
 BallRack& BuildBallStand(World& world);
+// Three judges behind a table beyond the far sideline, facing the court.
+JudgeTable& BuildJudgeTable(World& world);
+VirtualCamera& BuildJudgeCamera(World& world);
 // A solid little gem that falls and bounces.
 Object& BuildFlyingGem(World& world);
 

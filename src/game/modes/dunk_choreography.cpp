@@ -201,15 +201,22 @@ Sequence DunkPerformer::Dunking() {
   Object& ballObject = ball->object();
   ballObject.Detach();
   MoveTo(ballObject, kInBasket, 0.05F).Linear();
-  ReleasePlayer(*this);
-  player->rig->hips->constraints = stance::kTumbling;
-  player->rig->hips->AddRelativeTorque(Vec3(kSlamTorque));
+  // In the contest he may stay hanging on the rim through the votes.
+  const bool hangs = IsContest() && move().hangingArms > 0;
+  if (IsContest()) StopMoves();
+  if (!hangs) {
+    ReleasePlayer(*this);
+    player->rig->hips->constraints = stance::kTumbling;
+    player->rig->hips->AddRelativeTorque(Vec3(kSlamTorque));
+  }
   player->isHit = true;
   co_await Seconds(0.05F);
 
-  animator().SetTrigger("Reset");
-  animator().SetBool("Run", false);
-  for (const std::string_view name : kDunkBools) animator().SetBool(name, false);
+  if (!hangs) {
+    animator().SetTrigger("Reset");
+    animator().SetBool("Run", false);
+    for (const std::string_view name : kDunkBools) animator().SetBool(name, false);
+  }
   ball->Drop();
   quests().SetMadeDunkCount();
   OnSlam();

@@ -38,6 +38,7 @@ void DunkPerformer::SetUp() {
     level().SetCameraAngle();
   }
   playerHand = player->rig->rightHand;
+  SetUpStage();
   ball = ballTemplate.Spawn(world());
   SetUpProps();
   if (!level().isGameOver) dunkerAnimation = Run(StartPlaying());

@@ -62,6 +62,8 @@ class DunkPerformer : public GameComponent {
   virtual void OnFall() {}
   // The ball has gone in.
   virtual void OnSlam() {}
+  // What the mode adds to the court, once the player is in place.
+  virtual void SetUpStage() {}
 
   void OnEnable() override;
   const DunkMove& move() const { return ChosenMove(); }

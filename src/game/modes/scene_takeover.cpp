@@ -34,7 +34,12 @@ void TakeOverScene(GameComponent& mode, BonusMode bonusMode, AnimatorGraphPtr cl
   rig.ragdoll->SetMode(Ragdoll::Mode::kKinematic);
   rig.animator->SetGraph(std::move(clips));
 
-  level.ShowHoop(EquippedItem(mode.saved(), MainCategories::Hoop));
+  PlayAtFarBasket(mode, EquippedItem(mode.saved(), MainCategories::Hoop));
+}
+
+void PlayAtFarBasket(GameComponent& mode, int hoopCode) {
+  GameController& level = mode.level();
+  level.ShowHoop(hoopCode);
   SwapBaskets(*level.ActiveHoop);
 }
 

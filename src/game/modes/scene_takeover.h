@@ -11,6 +11,9 @@ class Hoop;
 // the player, kinematic and on the mode's clips, plays at the far basket of the equipped hoop.
 void TakeOverScene(GameComponent& mode, BonusMode bonusMode, AnimatorGraphPtr clips);
 
+// Shows that hoop, its baskets swapped so that the far one is played at.
+void PlayAtFarBasket(GameComponent& mode, int hoopCode);
+
 // Grades 0 to 2 are praised, a miss groans.
 void PlayGradeFeedback(GameComponent& mode, int grade);
 

@@ -2,9 +2,12 @@
 #include "engine/render/particle_system.h"
 #include "game/level/game_controller.h"
 #include "game/level/player_controller.h"
+#include "game/modes/dunk_contest_controller.h"
+#include "game/modes/dunk_contest_panel_controller.h"
 #include "game/modes/dunk_controller.h"
 #include "game/modes/rewarded_shooter_controller.h"
 #include "game/rewards/daily_tasks_and_achievements_controller.h"
+#include "game/shell/ad_controller.h"
 #include "game/shell/button_handler.h"
 
 namespace rimguard {
@@ -40,6 +43,39 @@ void ButtonHandler::GiveShotLevel() {
   game().runLists.dunkedLevels.push_back(saved().level());
   StartBonusLevel(shooter, BonusMode::kShot, *shotLevelPanel);
   analytics().Event("shot_level_started", saved().level(), {{"Shot Type", spot}});
+}
+
+void ButtonHandler::GiveDunkContestLevel(int dunkSelectionNumber) {
+  game().dunkSelectionNumber = dunkSelectionNumber;
+  StartBonusLevel(*level().player->object().Get<DunkContestController>(), BonusMode::kDunkContest,
+                  *dunkContestPanel);
+  analytics().Event("dunk_contest_level_started", saved().level(),
+                    {{"Dunk Type", dunkSelectionNumber}});
+}
+
+// No video: an interstitial, and the same move again in a fresh scene.
+void ButtonHandler::GiveDunkContestRestartLevel() {
+  ads().ShowInterstitial();
+  ChangeLevel();
+  game().restartDunkContestLevel = true;
+}
+
+void ButtonHandler::WatchDunkContestVideo() {
+  dunkContestPanel->Get<DunkContestPanelController>()->WatchDunkVideo(game().chosenDunk);
+}
+
+// A restart goes straight into the contest, with no offer over it.
+bool ButtonHandler::HandleRestartDunkContestMode() {
+  if (!std::exchange(game().restartDunkContestLevel, false)) return false;
+  for (const Ref<Object>& panel :
+       {threePointContestGameOverPanel, threePointContestOfferPanel, dunkContestGameOverPanel,
+        dunkContestPanel, shotLevelPanel, dunkLevelPanel, startPanel}) {
+    if (panel) panel->Hide();
+  }
+  StartBonusLevel(*level().player->object().Get<DunkContestController>(), BonusMode::kDunkContest,
+                  *dunkContestPanel);
+  analytics().Event("dunk_contest_level_restarted", saved().level());
+  return true;
 }
 
 void ButtonHandler::StartBonusLevel(Component& mode, BonusMode bonusMode, Object& offer) {

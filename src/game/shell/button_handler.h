@@ -194,6 +194,12 @@ class ButtonHandler final : public GameComponent {
   void ClaimShotLevel() { Claim("Shot Level"); }
   void GiveDunkLevel();
   void GiveShotLevel();
+  void GiveDunkContestLevel(int dunkSelectionNumber);
+  void ClaimDunkContestRestartLevel() { GiveDunkContestRestartLevel(); }
+  void GiveDunkContestRestartLevel();
+  void WatchDunkContestVideo();
+  // In a scene loaded for a restart: returns whether one was pending, and starts it.
+  bool HandleRestartDunkContestMode();
   // The move and the spot that the offers name now.
   std::string OfferedDunk() const;
   std::string OfferedShot() const;
