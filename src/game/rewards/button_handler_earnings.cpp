@@ -5,9 +5,9 @@
 #include "game/rewards/item_offers.h"
 #include "game/rewards/level_completed_panel_controller.h"
 #include "game/rewards/rewarded_game_over_panel_controller.h"
-#include "game/shell/upgrade_panel_controller.h"
 #include "game/shell/ad_controller.h"
 #include "game/shell/button_handler.h"
+#include "game/shell/upgrade_panel_controller.h"
 
 namespace rimguard {
 namespace {
