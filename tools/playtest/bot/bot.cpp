@@ -12,6 +12,8 @@ namespace {
 
 // The buttons that move on without a video or a purchase, by their operation.
 constexpr std::string_view kWaysOn[] = {
+    // An interstitial advert closes on a tap.
+    "CloseAd",
     "LoseReward",
     "GetLevelEarning",
     "SecondChanceRestartGame",
