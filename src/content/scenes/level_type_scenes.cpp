@@ -152,7 +152,7 @@ void BuildBossScene(World& world) {
       auto& boss = BuildRival<BossControllerv1>(at, {.ball = Carries::kRight, .cast = "boss"});
       boss.rig->outfit->SetCharacter(code);
       AddHealthBar(boss);
-      boss.hitEffect = BuildBlockBurst;
+      boss.hitEffect = BuildBossHit;
       return boss.object();
     });
     for (int look = 0; look < 2; ++look) {
