@@ -11,14 +11,23 @@
 namespace rimguard {
 
 void PortalController::OnTriggerEnter(const Contact& contact) {
-  if (isTransport || contact.other.object().tag != tag::kPlayer || !otherPortal) return;
+  if (isTransport || arriving_ || contact.other.object().tag != tag::kPlayer || !otherPortal) {
+    return;
+  }
   auto* player = contact.other.object().GetInParents<PlayerController>();
   if (player == nullptr) return;
   isTransport = true;
   player->rig->hips->object().SetPosition(otherPortal->object().position());
   otherPortal->object().Show();
+  otherPortal->Receive();
   if (otherPortal->sparkle) otherPortal->sparkle->Play();
   object().Hide();
+}
+
+void PortalController::Receive() {
+  constexpr float kStepOutSeconds = 1;
+  arriving_ = true;
+  After(kStepOutSeconds, [this] { arriving_ = false; });
 }
 
 // Tested in this order, as the keys were laid out.

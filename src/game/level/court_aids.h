@@ -18,6 +18,12 @@ class PortalController final : public GameComponent {
   bool isTransport = false;
 
   void OnTriggerEnter(const Contact& contact) override;
+
+ private:
+  // A player who has just come out of it is not sent straight back.
+  void Receive();
+
+  bool arriving_ = false;
 };
 
 // For trying camera poses: the keys 1, 2 and 3 choose among three cameras.
