@@ -65,7 +65,7 @@ void AddRivals(GameController& level, Carries ball) {
 }
 
 PasserController& BuildPasser(World& world, Vec3 position, float yaw) {
-  CharacterRig& rig = BuildCharacter(world, {.cast = "passer", .graph = "rival"});
+  CharacterRig& rig = BuildCharacter(world, {.cast = "passer", .graph = "passer"});
   rig.object().SetPose({position, Yaw(yaw)});
   auto& passer = rig.object().Add<PasserController>();
   passer.rig = rig;
