@@ -201,7 +201,7 @@ void BuildShotScene(World& world) {
   AddQueue(level, {12, kStandingY, -0.75F});
   AddDefenders(level);
   PlayerController& player = *level.player;
-  player.inGameShooterAnimator = CharacterGraph(world, "serial");
+  player.inGameShooterAnimator = CharacterGraph(world, "shooter");
   Object& rack = world.Create("Ball Holder");
   rack.SetPose({kShotRackSpot, Yaw(90)});
   ShowModel(rack, "props/ballStand");
