@@ -58,9 +58,9 @@ constexpr float kRackBallScale = 3;
 constexpr int kRackedBalls = 8;
 
 template <class Kind>
-void AddRivals(GameController& level, Carries ball) {
+void AddRivals(GameController& level, Carries ball, std::string_view graph = "rival") {
   for (int look = 0; look < RivalLookCount(level.world()); ++look) {
-    level.enemyTypes.push_back(Rival<Kind>({look, ball}));
+    level.enemyTypes.push_back(Rival<Kind>({.look = look, .ball = ball, .graph = graph}));
   }
 }
 
@@ -110,7 +110,7 @@ void BuildAlleyOopScene(World& world) {
 void BuildTrambolineScene(World& world) {
   GameController& level = BuildLevelScene(world);
   AddQueue(level, {-1, kStandingY, -0.25F});
-  AddRivals<TrampolinePlayerController>(level, Carries::kRight);
+  AddRivals<TrampolinePlayerController>(level, Carries::kRight, "trampoline");
   Object& trampoline = world.Create("Trampoline");
   trampoline.SetPosition(kTrampolineSpot);
   ShowModel(trampoline, "props/trampoline");
