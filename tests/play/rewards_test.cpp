@@ -140,6 +140,13 @@ bool NextLevelLoads(Playtest& play) {
   return play.WaitFor([&] { return play.IsShown("startPanel"); }, 3);
 }
 
+// An item claim shows the item in the shop, whose closing goes on to the next level.
+bool ShopThenNextLevel(Playtest& play) {
+  if (!play.WaitFor([&] { return play.CanPress("CloseMarket"); }, 2)) return false;
+  play.Tap("CloseMarket");
+  return NextLevelLoads(play);
+}
+
 // Brings the game to the offer, from which `claim` asks for the video.
 struct Offer {
   const char* claim;
@@ -197,7 +204,7 @@ std::vector<Offer> Offers() {
          EXPECT_EQ(play.saved().GetBoolAt("OwnedSneakers", 1), Paid(mode));
          EXPECT_EQ(play.saved().GetInt("lastSelectedOwnedSneaker"), Paid(mode) ? 1 : 0);
          // A skip goes on as a claim does; with no video the offer waits.
-         EXPECT_TRUE(mode == "none" ? play.IsShown("sneakerRewardPanel") : NextLevelLoads(play));
+         EXPECT_TRUE(mode == "none" ? play.IsShown("sneakerRewardPanel") : ShopThenNextLevel(play));
        }},
       {"ClaimCharacterReward",
        {.level = 5, .tuning = NormalLevels(), .scene = "Boss"},
@@ -210,7 +217,8 @@ std::vector<Offer> Offers() {
        },
        [](Playtest& play, std::string_view mode) {
          EXPECT_EQ(play.saved().GetBoolAt("OwnedPlayers", 3), Paid(mode));
-         EXPECT_TRUE(mode == "none" ? play.IsShown("characterRewardPanel") : NextLevelLoads(play));
+         EXPECT_TRUE(mode == "none" ? play.IsShown("characterRewardPanel")
+                                    : ShopThenNextLevel(play));
        }},
       {"ClaimMoreKeys",
        {.level = 3, .tuning = NormalLevels()},
@@ -306,6 +314,8 @@ TEST(KeyChest, TheNinthBoxLeavesOnceAndTheNextChestIsFresh) {
   }
   const int gems = play.saved().gems();
   play.Wait(2.5);
+  // The best reward is shown in the shop, which leads back to the level's end.
+  play.Run("until CloseMarket 2\ntap CloseMarket");
   EXPECT_THAT(play.ShownPanels(), ElementsAre("levelCompletedPanel"));
   EXPECT_EQ(play.saved().gems(), gems);
 
