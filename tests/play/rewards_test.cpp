@@ -152,9 +152,7 @@ struct Offer {
 void WinItemLevel(Playtest& play) {
   StartLevel(play);
   play.game().hub->playerCollectedInGameCollectable = true;
-  // The win steps the sneaker's offer from sneaker 1 and the turn on to the next kind.
-  play.saved().SetInt(key::kCurrentIndexInCollectableArray, 1);
-  play.saved().SetInt("CurrentShownSneakerIndex", 2);
+  // The win steps the sneaker's offer past sneaker 1, and the turn on to the next kind.
   LevelOf(play).BlockCount = 3;
   LevelOf(play).LevelCompleted();
   play.Run("until GetLevelEarning 8\ntap GetLevelEarning\nuntil sneakerRewardPanel 6\nwait 1");
