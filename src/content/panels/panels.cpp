@@ -31,11 +31,15 @@ void BuildPanels(Object& canvas, ButtonHandler& hub) {
   const World::Construction construction(canvas.world());
   BuildStartPanel(canvas, hub);
   BuildPromptPanels(canvas, hub);
+  BuildBonusOfferPanels(canvas, hub);
+  BuildDunkContestPanels(canvas, hub);
   BuildGamePlayPanel(canvas, hub);
   BuildPausePanel(canvas, hub);
   BuildLevelCompletedPanel(canvas, hub);
   BuildLostLevelPanels(canvas, hub);
   BuildRewardPanels(canvas, hub);
+  // Over the reward panels, which can open it.
+  BuildMarketPanel(canvas, hub);
   BuildSettingsPanel(canvas, hub);
   BuildAdvertFurniture(canvas, hub);
   AddLanguage(canvas, hub);

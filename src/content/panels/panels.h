@@ -12,10 +12,13 @@ void BuildPanels(Object& canvas, ButtonHandler& hub);
 // Its steps, in order. A later panel is drawn over an earlier one.
 void BuildStartPanel(Object& canvas, ButtonHandler& hub);
 void BuildPromptPanels(Object& canvas, ButtonHandler& hub);
+void BuildBonusOfferPanels(Object& canvas, ButtonHandler& hub);
+void BuildDunkContestPanels(Object& canvas, ButtonHandler& hub);
 void BuildGamePlayPanel(Object& canvas, ButtonHandler& hub);
 void BuildPausePanel(Object& canvas, ButtonHandler& hub);
 void BuildLevelCompletedPanel(Object& canvas, ButtonHandler& hub);
 void BuildLostLevelPanels(Object& canvas, ButtonHandler& hub);
+void BuildMarketPanel(Object& canvas, ButtonHandler& hub);
 void BuildSettingsPanel(Object& canvas, ButtonHandler& hub);
 void BuildAdvertFurniture(Object& canvas, ButtonHandler& hub);
 

@@ -2,6 +2,7 @@
 
 #include "content/characters/character.h"
 #include "content/effects/effects.h"
+#include "content/modes/bonus_modes.h"
 #include "content/panels/panels.h"
 #include "content/props/pickup.h"
 #include "content/scenes/court_scene.h"
@@ -81,6 +82,7 @@ GameController& BuildLevelScene(World& world, const LevelSceneDef& def) {
   auto& level = world.Create("Game Controller").Add<GameController>();
 
   level.player = BuildPlayer(world, def);
+  AddBonusModes(level);
   AddCameras(level, def);
   level.court = BuildCourtScene(world);
   level.blockBurst = BuildBlockBurst;

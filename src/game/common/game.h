@@ -66,6 +66,9 @@ struct Game {
   MarketEntry market;
   // The key chest was opened by a quest's key, and returns to the quests.
   bool cameFromDailyTaskPanel = false;
+  // The dunk contest's move, kept for a restart, and the move that its next video unlocks.
+  int dunkSelectionNumber = 0;
+  int chosenDunk = 0;
 };
 
 }  // namespace rimguard

@@ -1,6 +1,6 @@
 #include <utility>
-#include "game/level/game_controller.h"
 
+#include "game/level/game_controller.h"
 #include "game/rewards/earnings.h"
 #include "game/rewards/item_offers.h"
 #include "game/rewards/level_completed_panel_controller.h"

@@ -113,22 +113,6 @@ void ButtonHandler::LoseReward(std::string_view rewardType) {
   }
 }
 
-void ButtonHandler::LoseBonusLevel(std::string_view word) {
-  const Ref<Object> offerPanel = word == "Dunk" ? dunkLevelPanel : shotLevelPanel;
-  if (offerPanel) offerPanel->Hide();
-  const std::string event = word == "Dunk" ? "dunk_level_rejected" : "shot_level_rejected";
-  if (tuning().dunkModeOrder == "Start") {
-    analytics().Event(event, saved().level());
-    return startPanel->Show();
-  }
-  analytics().Event(event, saved().level() - 1);
-  if (chestPanelWillShown) {
-    OpenKeyChest();
-  } else {
-    levelCompletedPanel->Show();
-  }
-}
-
 void ButtonHandler::OpenMarketFromClaimPanel(int panelNumber) {
   HideItemPanels();
   OpenMarketOnTab(panelNumber, TabComesFromClaim(panelNumber));

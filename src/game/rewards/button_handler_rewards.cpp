@@ -82,6 +82,16 @@ constexpr RewardType kRewardTypes[] = {
     {.name = "Upgrade Height",
      .event = "RW_HeightUpgrade",
      .grant = [](Hub& hub) { Menu(hub).WatchHeightVideo(); }},
+    // Each reports for itself, with the move or spot it starts.
+    {.name = "Dunk Level", .grant = [](Hub& hub) { hub.GiveDunkLevel(); }},
+    {.name = "Shot Level", .grant = [](Hub& hub) { hub.GiveShotLevel(); }},
+    {.name = "Dunk Contest",
+     .grant =
+         [](Hub& hub) {
+           hub.analytics().Event("RW_DunkContest", hub.saved().level(),
+                                 {{"Dunk Number", hub.game().chosenDunk}});
+           hub.WatchDunkContestVideo();
+         }},
     {.name = "Halloween Level",
      .event = "RW_HalloweenLevel",
      .grant = [](Hub& hub) { hub.GiveHalloweenLevel(); }},

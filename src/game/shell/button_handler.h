@@ -113,6 +113,7 @@ class ButtonHandler final : public GameComponent {
   void OpenInstagramPage();
   void RateUs();
   void OpenMarket();
+  void CloseMarket();
   void OpenNewHoopsAndStickersMarket();
   void CloseNewHoopsAndStickers();
   void OpenUpgradePanel();
@@ -194,6 +195,21 @@ class ButtonHandler final : public GameComponent {
   void CloseChestPanel();
   void OpenMarketFromChestPanel();
 
+  // Bonus levels. The no-thanks buttons of the dunk and shot offers pass "Dunk" and "Shot".
+  void ClaimDunkLevel() { Claim("Dunk Level"); }
+  void ClaimShotLevel() { Claim("Shot Level"); }
+  void GiveDunkLevel();
+  void GiveShotLevel();
+  void GiveDunkContestLevel(int dunkSelectionNumber);
+  void ClaimDunkContestRestartLevel() { GiveDunkContestRestartLevel(); }
+  void GiveDunkContestRestartLevel();
+  void WatchDunkContestVideo();
+  // In a scene loaded for a restart: returns whether one was pending, and starts it.
+  bool HandleRestartDunkContestMode();
+  // The move and the spot that the offers name now.
+  std::string OfferedDunk() const;
+  std::string OfferedShot() const;
+
   // Gems. Working out an earning uses up the bonus gems.
   int GetEarning();
   int GetGameOverEarning();
@@ -247,6 +263,7 @@ class ButtonHandler final : public GameComponent {
   void ShowPanelAfterItemLevel();
 
   void CloseContestOffer(Object& panel, bool& cameFromContest);
+  void StartBonusLevel(Component& mode, BonusMode bonusMode, Object& offer);
   void MarkPromptShown(std::string_view flagKey);
   void ClosePrompt(Object& prompt);
   void Vibrate(Haptic pattern);

@@ -6,6 +6,7 @@
 #include "game/shell/ad_controller.h"
 #include "game/shell/button_handler.h"
 #include "game/shell/upgrade_panel_controller.h"
+#include "game/shop/market_controller.h"
 #include "services/build_settings.h"
 
 namespace rimguard {
@@ -25,14 +26,42 @@ void ButtonHandler::OpenInstagramPage() {
 }
 void ButtonHandler::RateUs() { services().links.Open(build_settings::kStorePageLink); }
 
+// Showing the shop's panel opens it on its stored main tab.
 void ButtonHandler::OpenMarket() {
+  MarketController::comeFromMarketButton = true;
+  MarketController::openPanelNumber = 0;
   SwitchPanel(*startPanel, *marketPanel);
   analytics().Event("shop_icon_clicked", saved().level());
 }
 
 void ButtonHandler::OpenNewHoopsAndStickersMarket() {
   MarkPromptShown(key::kIsNewHoopsAndStickersPromptShow);
+  MarketController::openPanelNumber = 14;
+  MarketController::comeFromMarketButton = true;
   SwitchPanel(*hoopAndStickerPromptPanel, *marketPanel);
+}
+
+// Back to wherever the shop was opened from.
+void ButtonHandler::CloseMarket() {
+  using Shop = MarketController;
+  if (auto* shop = marketPanel->Get<Shop>()) shop->SaveAllChangesBeforeClosingMarket();
+  Ref<Object> next = levelCompletedPanel;
+  if (std::exchange(Shop::comeFromMarketButton, false)) {
+    next = startPanel;
+  } else if (std::exchange(Shop::comeFromChestPanel, false)) {
+    next = levelCompletedPanel;
+  } else if (std::exchange(Shop::comeFromChristmasPanel, false)) {
+    next = christmasPanel;
+  } else if (std::exchange(Shop::comeFromDunkContestPanel, false)) {
+    ChangeLevel();
+    ads().ShowInterstitial();
+    return;
+  } else if (tuning().claimComesAfter3x) {
+    ads().ShowInterstitial();
+    ChangeLevel();
+    return;
+  }
+  SwitchPanel(*marketPanel, *next);
 }
 
 void ButtonHandler::CloseNewHoopsAndStickers() {

@@ -16,7 +16,9 @@ void ButtonHandler::OnCreate() {
 
 // Chooses the panel that the scene opens on.
 void ButtonHandler::OnStart() {
-  if (game().cameFrom3PointContestLevel) {
+  if (HandleRestartDunkContestMode()) {
+    // The restarted contest opens on no panel of its own.
+  } else if (game().cameFrom3PointContestLevel) {
     threePointContestOfferPanel->Show();
   } else if (game().cameFromDunkContestLevel) {
     dunkContestPanel->Show();

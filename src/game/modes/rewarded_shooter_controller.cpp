@@ -1,0 +1,157 @@
+#include "game/modes/rewarded_shooter_controller.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio_source.h"
+#include "engine/render/virtual_camera.h"
+#include "game/level/ball_controller.h"
+#include "game/level/game_controller.h"
+#include "game/level/player_controller.h"
+#include "game/modes/gem_burst.h"
+#include "game/modes/scene_takeover.h"
+#include "game/shell/button_handler.h"
+
+namespace rimguard {
+namespace {
+
+constexpr float kStandScale = 0.4F;
+// From one ball of the rack to the next, in the rack's space.
+constexpr Vec3 kBallStep{0, 0.2F, 1.5F};
+constexpr float kBarHeight = 2.5F;
+constexpr float kBarScale = 0.5F;
+constexpr float kBarYaw = 22.5F;
+constexpr float kReferenceCameraYaw = 205;
+constexpr float kWinLift = 350;
+
+struct Flight {
+  float seconds;
+  float arc;
+};
+// By spot kind.
+constexpr std::array<Flight, 3> kFlights = {{{1.1F, 2.5F}, {1.6F, 4.5F}, {1.35F, 3.5F}}};
+// Where a miss ends, off the front of the rim.
+constexpr Vec3 kOffTheRim{0.55F, 0.15F, 0.35F};
+
+}  // namespace
+
+Animator& RewardedShooterController::animator() const { return *player->rig->animator; }
+
+void RewardedShooterController::OnEnable() {
+  if (!std::exchange(setUp_, true)) SetUp();
+}
+
+void RewardedShooterController::SetUp() {
+  player = level().player;
+  TakeOverScene(*this, BonusMode::kShot, shooterController);
+  if (InScene(Scene::kDunkLevel) || InScene(Scene::kShotLevel)) {
+    player->object().SetRotation(Yaw(-90));
+    level().CutCameraTo({15, 205, 0}, {12.5F, 3.3F, -4});
+  }
+  PlaceOnSpot();
+  Object& root = player->object();
+  ballStand = ballStandTemplate.Spawn(world());
+  Object& stand = ballStand->object();
+  stand.SetPosition(root.position() - root.forward() - 1.25F * root.right());
+  stand.SetRotation(root.rotation() * Yaw(180));
+  stand.SetLocalScale(kStandScale);
+  totalBalls = std::clamp(tuning().ballCountInShotRewardedLevel, 1, 5);
+  ballStand->Fill(totalBalls, kBallStep);
+  if (!level().isGameOver) shooterAnimation = Run(StartPlaying());
+}
+
+void RewardedShooterController::PlaceOnSpot() {
+  const ShootingSpot* spot = FindShootingSpot(selection);
+  if (spot == nullptr) return;
+  Object& root = player->object();
+  root.SetPosition({spot->x, kStandingY, spot->z});
+  if (spot->yaw) root.SetRotation(Yaw(*spot->yaw));
+  if (spot->followYaw) player->CameraFollow->SetLocalRotation(Yaw(*spot->followYaw));
+}
+
+// While a shot is in the air, the camera goes with the ball.
+void RewardedShooterController::OnLateUpdate() {
+  if (isShooting && ball && ball->object().parent() == nullptr) {
+    player->CameraFollow->SetPosition(ball->object().position());
+  }
+}
+
+Sequence RewardedShooterController::StartPlaying() {
+  co_await Seconds(1);
+  const ShootingSpot* spot = FindShootingSpot(selection);
+  for (int shots = ballStand->count(); shots > 0; --shots) co_await Shoot(spot);
+  co_await ShotLevelEnded(totalBaskets > 0);
+}
+
+Sequence RewardedShooterController::Shoot(const ShootingSpot* spot) {
+  animator().SetBool("RightTurn", true);
+  co_await Seconds(0.8F);
+  ballStand->TakeFront();
+  ball = ballTemplate.Spawn(world());
+  ball->HoldIn(*player->rig->leftHand, BallController::kInLeftPalm);
+  ball->ballHander = player->object();
+  animator().SetBool("LeftTurn", true);
+  animator().SetBool("RightTurn", false);
+  co_await Seconds(0.8F);
+  animator().SetBool("Shoot", true);
+  co_await Seconds(0.85F);
+
+  const float cameraYaw = EulerAngles(level().virtualCamera->object().rotation()).y;
+  isShooting = true;
+  co_await tap.Take(*this, dunkingBar, player->object(),
+                    {.localPose = {{0, kBarHeight, 0}},
+                     .localScale = kBarScale,
+                     .worldYaw = cameraYaw - kReferenceCameraYaw + kBarYaw});
+  const int grade = tap.decision;
+  PlayGradeFeedback(*this, grade);
+  const SpotKind kind = spot ? spot->kind : SpotKind::kThreePoint;
+  const bool make = random().Between(0, 99) >= kMakeBounds[grade][static_cast<int>(kind)];
+  if (make) ++totalBaskets;
+  Run(Fly(ball, make, make ? kShotGems[grade] : 0, kind));
+  co_await Seconds(0.7F);
+  animator().SetBool("Shoot", false);
+  animator().SetBool("LeftTurn", false);
+  co_await Seconds(1.5F);
+  isShooting = false;
+  player->CameraFollow->SetPosition(player->hipsPosition());
+}
+
+// A make drops through the net and pays; a miss comes off the rim.
+Sequence RewardedShooterController::Fly(Ref<BallController> shot, bool isBasket, int gems,
+                                        SpotKind kind) {
+  const Flight flight = kFlights[static_cast<int>(kind)];
+  Object& ballObject = shot->object();
+  ballObject.Detach();
+  shot->sphereCollider->trigger = false;
+  const Vec3 end = isBasket ? kFarHoopPoint : kFarHoopPoint + kOffTheRim;
+  JumpTo(ballObject, end, flight.arc, flight.seconds).Linear();
+  RotateBy(ballObject, {-540, 0, 0}, flight.seconds).Linear();
+  co_await Seconds(flight.seconds);
+  if (!shot) co_return;
+  shot->Drop();
+  if (!isBasket) co_return;
+  level().BasketSound->Play();
+  InstantiateGems(gems, ballObject.position());
+}
+
+void RewardedShooterController::InstantiateGems(int count, Vec3 from) {
+  if (level().bonusMode != BonusMode::kThreePointContest) {
+    game().shotLevel.extraCollectableCount += count;
+    ShowAddition(*this, additionText, from + Vec3(0, 3, 0), count);
+  }
+  ThrowGems(world(), gemTemplate, from, count);
+}
+
+Sequence RewardedShooterController::ShotLevelEnded(bool won) {
+  ReleasePlayer(*this, kWinLift);
+  if (won) {
+    animator().SetTrigger(WinTrigger(*this));
+    analytics().Event("shot_level_completed", saved().level());
+  } else {
+    level().isGameOver = true;
+    analytics().Event("shot_level_failed", saved().level());
+  }
+  co_await Seconds(1);
+  SwitchPanel(*hub().gamePlayPanel, *hub().levelCompletedPanel);
+}
+
+}  // namespace rimguard

@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/level/game_controller.h"
+#include "game/level/player_controller.h"
+#include "game/modes/dunk_contest_controller.h"
+#include "play/bonus_play.h"
+
+namespace rimguard {
+namespace {
+
+using testing::SizeIs;
+
+constexpr int kWindmill = 3;
+
+// The contest's button is on the main menu, and the windmill is owned.
+PlaytestOptions Contest(int round, std::string_view more = "") {
+  return {.level = 14,
+          .prepareSave =
+              [round](SavedState& saved) {
+                saved.SetBoolAt(key::kOwnedDunkContests, kWindmill, true);
+                saved.SetInt(key::kDunkContestLevel, round);
+              },
+          .tuning = fmt::format(R"({{"new_level_order_version_1_77": "Normal",
+              "Dunk Mode Active": false, "use_only_dunk_contest": true{}}})",
+                                more)};
+}
+
+DunkContestController& ContestOf(Playtest& play) {
+  return *play.game().level->player->object().Get<DunkContestController>();
+}
+
+void Perform(Playtest& play, std::initializer_list<int> grades) {
+  for (const int grade : grades) ASSERT_TRUE(TapBarAt(play, ContestOf(play).tap, grade));
+}
+
+// Windmill's 24 points give each judge 8: taps of 0, 1 and 2 make 21.
+TEST(DunkContest, AWindmillGradedZeroOneTwoScoresTwentyOneAndWinsTheFirstThreeRounds) {
+  for (const int round : {0, 2, 3}) {
+    SCOPED_TRACE(round);
+    Playtest play(Contest(round));
+    play.Run("until OpenDunkContestPanel\ntap OpenDunkContestPanel\ntap OpenDunk:3");
+    EXPECT_TRUE(play.IsShown("gamePlayPanel"));
+    Perform(play, {kGreen, kYellow, kOrange});
+    const bool wins = round < 3;
+    play.Until(wins ? "dunkContestLevelCompletedPanel" : "dunkContestGameOverPanel", 30);
+    EXPECT_EQ(ContestOf(play).totalScore, 21);
+    EXPECT_THAT(play.EventsNamed("dunk_contest_completed"), SizeIs(1));
+    EXPECT_THAT(play.EventsNamed("dunk_contest_failed"), SizeIs(wins ? 0 : 1));
+    EXPECT_EQ(play.saved().GetInt(key::kDunkContestLevel), wins ? round + 1 : round);
+  }
+}
+
+TEST(DunkContest, AMissFailsAtOnceWithNoVotes) {
+  Playtest play(Contest(0));
+  play.Run("until OpenDunkContestPanel\ntap OpenDunkContestPanel\ntap OpenDunk:3");
+  Perform(play, {kGreen, kGreen, kRed});
+  play.Until("dunkContestGameOverPanel", 10);
+  EXPECT_EQ(ContestOf(play).totalScore, 0);
+  EXPECT_THAT(play.EventsNamed("dunk_contest_completed"), SizeIs(0));
+  EXPECT_THAT(play.EventsNamed("dunk_contest_failed"), SizeIs(1));
+}
+
+// A restart reloads the scene straight into the same move, with no offer over it.
+TEST(DunkContest, ARestartPlaysTheSameMoveWithNoPanelOverIt) {
+  Playtest play(Contest(0));
+  play.Run("until OpenDunkContestPanel\ntap OpenDunkContestPanel\ntap OpenDunk:3");
+  Perform(play, {kRed});
+  const int scenes = play.world().scenesLoaded();
+  play.Run("until ClaimDunkContestRestartLevel\ntap ClaimDunkContestRestartLevel");
+  ASSERT_TRUE(play.WaitFor([&] { return play.world().scenesLoaded() > scenes; }));
+  play.Wait(0.5);
+  EXPECT_THAT(play.ShownPanels(), testing::ElementsAre("gamePlayPanel"));
+  EXPECT_EQ(play.game().level->bonusMode, BonusMode::kDunkContest);
+  EXPECT_THAT(play.EventsNamed("dunk_contest_level_restarted"), SizeIs(1));
+  Perform(play, {kGreen, kGreen, kGreen});
+  play.Until("dunkContestLevelCompletedPanel", 30);
+  EXPECT_EQ(ContestOf(play).totalScore, 24);
+}
+
+TEST(DunkContest, AllSixRoundsLeadToTheSeasonalRewardWhichIsKeptAtOnce) {
+  Playtest play(
+      Contest(0, R"(, "max_points_for_christmas_dunks": "30,30,30,30,30,30,30,30,30,30,30,30")"));
+  play.Run("ads finish\nuntil OpenDunkContestPanel\ntap OpenDunkContestPanel");
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE(round);
+    // After a round the next scene opens on the moves.
+    play.Run("until OpenDunk:3\ntap OpenDunk:3");
+    Perform(play, {kGreen, kGreen, kGreen});
+    play.Until(round < 5 ? "CompleteLevel" : "GetSanta", 30);
+    if (round < 5) play.Run("tap CompleteLevel");
+  }
+  EXPECT_EQ(play.saved().GetInt(key::kDunkContestLevel), 0);
+  EXPECT_TRUE(play.saved().GetBoolAt("OwnedChristmases", 0));
+  play.Relaunch();
+  EXPECT_TRUE(play.saved().GetBoolAt("OwnedChristmases", 0));
+}
+
+}  // namespace
+}  // namespace rimguard
