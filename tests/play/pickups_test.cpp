@@ -53,7 +53,8 @@ TEST(Pickups, ACollectedItemIsWornAndOfferedForGoodAfterTheWin) {
   // The sneaker's turn is over; hats come next.
   EXPECT_EQ(play.saved().GetInt(key::kCurrentIndexInCollectableArray), 1);
   play.Run("ads finish\nuntil GetLevelEarning 8\ntap GetLevelEarning\nuntil sneakerRewardPanel 5");
-  play.Run("wait 0.5\ntap ClaimSneakerReward\nuntil startPanel 3");
+  play.Run("wait 0.5\ntap ClaimSneakerReward\nuntil marketPanel 3\nwait 0.5\ntap CloseMarket");
+  play.Until("startPanel", 3);
   EXPECT_TRUE(play.saved().GetBoolAt("OwnedSneakers", 1));
   EXPECT_EQ(play.saved().GetInt("lastSelectedOwnedSneaker"), 1);
   EXPECT_EQ(play.saved().GetInt("DailyUnlockedSneakerCount"), 1);

@@ -6,6 +6,7 @@
 #include "game/rewards/item_reward_panel_controller.h"
 #include "game/shell/ad_controller.h"
 #include "game/shell/button_handler.h"
+#include "game/shop/market_controller.h"
 
 namespace rimguard {
 namespace {
@@ -120,10 +121,9 @@ void ButtonHandler::OpenMarketFromClaimPanel(int panelNumber) {
 
 // The tab is set before the shop is shown, which is when the shop reads it.
 void ButtonHandler::OpenMarketOnTab(int panelNumber, bool comingFromClaim) {
-  MarketEntry& entry = game().market;
-  entry.comeFromMarketButton = false;
-  entry.openPanelNumber = panelNumber;
-  entry.comingFromClaim = comingFromClaim;
+  MarketController::comeFromMarketButton = false;
+  MarketController::openPanelNumber = panelNumber;
+  if (comingFromClaim) marketPanel->Get<MarketController>()->comingFromClaim = true;
   marketPanel->Show();
 }
 
@@ -152,12 +152,11 @@ void ButtonHandler::CloseChestPanel() {
 }
 
 void ButtonHandler::OpenMarketFromChestPanel() {
-  MarketEntry& entry = game().market;
-  entry.comeFromChestPanel = true;
+  MarketController::comeFromChestPanel = true;
   const int tab = ChestPanelController::TabOf(
-      chestPanel->Get<ChestPanelController>()->bestRewardType, entry.openPanelNumber);
-  entry.openPanelNumber = tab;
-  if (TabComesFromClaim(tab)) entry.comingFromClaim = true;
+      chestPanel->Get<ChestPanelController>()->bestRewardType, MarketController::openPanelNumber);
+  MarketController::openPanelNumber = tab;
+  if (TabComesFromClaim(tab)) marketPanel->Get<MarketController>()->comingFromClaim = true;
   marketPanel->Show();
 }
 
