@@ -90,7 +90,7 @@ void BuildBossScene(World& world) {
   level.ballStand = BuildLevelBallStand;
   for (int code = 0; code < GameController::bossCount; ++code) {
     level.singleBosses.emplace_back([code](World& at) -> Object& {
-      auto& boss = BuildRival<BossControllerv2>(at, {.cast = "boss"});
+      auto& boss = BuildRival<BossControllerv2>(at, {.graph = "turns", .cast = "boss"});
       boss.rig->outfit->SetCharacter(code);
       boss.ballTemplate = [](World& in) -> BallController& { return BuildBall(in); };
       return boss.object();
@@ -116,7 +116,7 @@ void BuildSerialShotScene(World& world) {
       {4.7F, 0.09672403F, 0.85F}, {4.7F, 0.09672403F, -1.25F}, {3.1F, 0.09672403F, -0.25F}};
   for (int look = 0; look < RivalLookCount(world); ++look) {
     level.enemyTypes.push_back(
-        Rival<SerialShooterController>({.look = look, .ball = Carries::kLeft, .graph = "serial"}));
+        Rival<SerialShooterController>({.look = look, .ball = Carries::kLeft, .graph = "turns"}));
   }
   Object& cart = world.Create("Ball Holder");
   cart.SetPosition(kBallCartSpot);
