@@ -23,6 +23,7 @@ const LevelSceneDef kAttackingSide{.playerPosition = {7, kStandingY, -0.25F},
                                    .cameraOffset = {-13, 3.6F, 3.3F}};
 constexpr float kDunkerStartX = 8.5F;
 constexpr float kRingScale = 1.6F;
+constexpr float kHintAbove = 0.9F;
 // Generous, as a finger would want it.
 constexpr float kRingReach = 0.55F;
 constexpr Vec3 kShotRackSpot{5.6F, 0.1F, -1.5F};
@@ -52,6 +53,8 @@ DunkerTargetController& BuildJumpRing(World& world) {
   auto& target = ring.Add<DunkerTargetController>();
   target.ring = ring.AddChild("Glow");
   ShowModel(*target.ring, "props/jumpRingGlow");
+  target.hint = ring.AddChild("Hint", {0, kHintAbove, 0});
+  ShowModel(*target.hint, "props/jumpHint");
   return target;
 }
 
