@@ -89,7 +89,8 @@ void DunkerTargetController::LetDefendersFall(bool fall) {
   });
 }
 
-Sequence DunkerTargetController::HoldAndDunk(PlayerController& player) {
+Sequence DunkerTargetController::HoldAndDunk(Ref<PlayerController> dunker) {
+  PlayerController& player = *dunker;
   player.isDunking = true;
   if (passer) passer->PassBallDunkLevel(ballPosition);
   RigidBody& hips = *player.rig->hips;
@@ -107,10 +108,7 @@ Sequence DunkerTargetController::HoldAndDunk(PlayerController& player) {
   co_await Seconds(kRiseSeconds);
   co_await EndOfFrame();
 
-  BallController* ball = nullptr;
-  for (Object* held : player.rig->rightHand->children()) {
-    if (auto* found = held->Get<BallController>()) ball = found;
-  }
+  BallController* ball = BallIn(player);
   if (ball != nullptr) {
     ball->object().Detach();
     MoveTo(ball->object(), kHoopPoint, kSlamSeconds).Linear();
@@ -133,6 +131,14 @@ Sequence DunkerTargetController::HoldAndDunk(PlayerController& player) {
   player.isDunking = false;
   LetDefendersFall(false);
   object().Destroy();
+}
+
+BallController* DunkerTargetController::BallIn(const PlayerController& player) {
+  BallController* ball = nullptr;
+  for (Object* held : player.rig->rightHand->children()) {
+    if (auto* found = held->Get<BallController>()) ball = found;
+  }
+  return ball;
 }
 
 }  // namespace rimguard
