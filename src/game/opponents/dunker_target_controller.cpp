@@ -33,6 +33,11 @@ constexpr float kLetGoSeconds = 0.25F;
 }  // namespace
 
 void DunkerTargetController::OnStart() {
+  if (hint) {
+    const bool early = saved().level() < static_cast<int>(tuning().levelOrder_Version_1_77.size());
+    const bool first = passer && passer->JumpLevelRemainingBalls == tuning().DunkerLevelBallCount;
+    hint->SetShown(early && first);
+  }
   firstScale_ = object().localScale();
   ballPosition = object().position() - Vec3(kPassAhead, 0, 0);
   counterSequence_ = Run(Countdown());
@@ -70,6 +75,7 @@ void DunkerTargetController::OnTriggerEnter(const Contact& contact) {
   counterSequence_.Stop();
   blinking_.Stop();
   if (ring) ring->Show();
+  if (hint) hint->Hide();
   LetDefendersFall(true);
   Run(HoldAndDunk(*player));
 }

@@ -14,6 +14,8 @@ class DunkerTargetController final : public GameComponent {
   Ref<PasserController> passer;
   // Its rim, which blinks in its last seconds.
   Ref<Object> ring;
+  // Shown over the first ring of the early levels.
+  Ref<Object> hint;
 
   bool isPlayerHit = false;
   // Where the pass goes: a little in front of the ring.
