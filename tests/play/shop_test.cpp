@@ -7,6 +7,7 @@
 #include "game/level/player_controller.h"
 #include "game/shell/button_handler.h"
 #include "game/shop/market_controller.h"
+#include "game/shop/preview_controller.h"
 #include "game/shop/snap_scrolling.h"
 #include "playtest/playtest.h"
 
@@ -256,6 +257,37 @@ TEST(Shop, ASaleShowsBadgesAndBothPricesAndChargesTheSalePrice) {
 
   play.Run("tap ChangeMainTab:0\ntap ChangeTab:10");
   EXPECT_THAT(play.ShownTexts(), Contains("NEW"));
+}
+
+// The price is divided by 100 before the discount is taken, as it always was.
+TEST(Shop, SalePricesRoundThePriceDownToHundredsFirst) {
+  struct Case {
+    int percent;
+    int price;
+    std::string shown;
+  };
+  for (const Case& sale : {Case{30, 750, "490"}, Case{0, 750, "700"}, Case{25, 600, "450"}}) {
+    SCOPED_TRACE(sale.percent);
+    Playtest play(WithGems(0, fmt::format(R"("store_discount_feature": true,
+        "store_discount_percent": {}, "store_discount_duration": 24, "store_discount_number": 1,
+        "store_discount_category": "Sticker", "open_hoop_tab": true, "sticker_price": {})",
+                                          sale.percent, sale.price)));
+    OpenShop(play);
+    play.Run("tap ChangeMainTab:14\ntap ChangeTab:15");
+    EXPECT_THAT(play.ShownTexts(), Contains(sale.shown));
+  }
+}
+
+TEST(Shop, ThePreviewFillsItsFrameAtAFixedHeight) {
+  Playtest play(WithGems(0));
+  OpenShop(play);
+  const RawImage& view = *Shop(play).preview->object().Find("Preview View")->Get<RawImage>();
+  const Vec2 size = RectOf(view).extent();
+  EXPECT_EQ(view.texture->size.y, 512);
+  EXPECT_EQ(view.texture->size.x, static_cast<int>(size.x / size.y * 512));
+  // One model at a time, whatever was looked at before.
+  play.Run("tap ChangeMainTab:1\ntap ChangeMainTab:2\ntap ChangeMainTab:9");
+  EXPECT_EQ(Shop(play).preview->stage->children().size(), 2);
 }
 
 }  // namespace
