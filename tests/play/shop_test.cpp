@@ -14,6 +14,7 @@
 namespace rimguard {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -215,6 +216,34 @@ TEST(Shop, EveryItemThatTheShopSellsCanBeHadForGemsOrVideos) {
   for (const auto& [category, count] : owned) {
     EXPECT_EQ(Owned(play, category), count) << Category(category).word;
   }
+}
+
+TEST(Shop, ChristmasItemsCanBeBoughtForGemsButTheContestsOwnCannot) {
+  Playtest play(
+      WithGems(1'000'000, fmt::format(R"({}, "use_rewarded_christmas_items": false)", kAllTabs)));
+  OpenShop(play);
+  play.Run("tap ChangeMainTab:18\ntap SelectChristmasItem:0");
+  EXPECT_THAT(play.ShownTexts(), Contains("COMPLETE DUNK CONTEST TO UNLOCK"));
+  for (int i = 0; i < 6 && play.IsShown("BuyRandomItem:Christmas"); ++i) {
+    play.Run("tap BuyRandomItem:Christmas\nwait 1.4");
+  }
+  EXPECT_EQ(Owned(play, MainCategories::Christmas), 5);
+  EXPECT_FALSE(play.saved().GetBoolAt("OwnedChristmases", 0));
+  EXPECT_TRUE(play.saved().GetBoolAt("OwnedHats", 13));
+  EXPECT_EQ(play.saved().gems(), 1'000'000 - 5 * 2000);
+}
+
+TEST(Shop, AnEarnedVideoPaysGemsThatFlyToTheCounter) {
+  Playtest play(WithGems(1000));
+  play.saved().SetInt(key::kLevel, 12);
+  OpenShop(play);
+  play.Run("ads finish\ntap WatchVideoToEarnCoin\nwait 2");
+  EXPECT_EQ(play.saved().gems(), 1200);
+  EXPECT_THAT(play.EventsNamed("transaction"),
+              ElementsAre(AllOf(HasSubstr(R"("level":12)"), HasSubstr("Earned Coin From Market"))));
+  EXPECT_THAT(play.haptics(), Contains(Haptic::kPeek));
+  play.Run("ads skip\ntap WatchVideoToEarnCoin\nwait 1");
+  EXPECT_EQ(play.saved().gems(), 1200);
 }
 
 TEST(Shop, PagesFollowTheFingerAndSnapAndADragFromASlotPressesNothing) {
