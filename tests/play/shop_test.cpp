@@ -246,6 +246,18 @@ TEST(Shop, AnEarnedVideoPaysGemsThatFlyToTheCounter) {
   EXPECT_EQ(play.saved().gems(), 1200);
 }
 
+TEST(Shop, TheTrailerCourtWearsItsOwnOutfitWhateverTheSave) {
+  Playtest play({.level = 3, .tuning = Tuning(), .scene = "Creative"});
+  play.Wait(0.5);
+  const Attire& worn = Worn(play);
+  EXPECT_EQ(worn.look, 12);
+  EXPECT_EQ(worn.sneakers, 2);
+  EXPECT_EQ(worn.sleeve, 7);
+  EXPECT_EQ(worn.bag, 7);
+  EXPECT_EQ(worn.hat, 7);
+  EXPECT_EQ(EquippedItem(play.saved(), MainCategories::Ball), 10);
+}
+
 TEST(Shop, PagesFollowTheFingerAndSnapAndADragFromASlotPressesNothing) {
   Playtest play(AllShown(""));
   OpenShop(play);

@@ -17,7 +17,7 @@ constexpr int kCourt = 4;
 
 }  // namespace
 
-void CreativeController::OnCreate() {
+void CreativeController::OnStart() {
   gameController = game().level;
   if (!gameController) return;
   gameController->SelectPlayer(kPlayer);

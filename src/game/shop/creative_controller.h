@@ -20,7 +20,8 @@ class CreativeController final : public GameComponent {
   int environmentSelection = 0;
 
  private:
-  void OnCreate() override;
+  // After the level has dressed the player from the save, which it does when it starts.
+  void OnStart() override;
 };
 
 }  // namespace rimguard
