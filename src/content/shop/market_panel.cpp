@@ -249,7 +249,7 @@ void AddButtons(Shop& shop, const Panel& panel, ButtonHandler& hub) {
           .IconButton("close", TopLeftButton(),
                       Bind("CloseMarket", hub, &ButtonHandler::CloseMarket), hue::kRed)
           .Get<Button>();
-  panel.body.Ribbon("Shop", At(anchor::kTop, {0, -100}, {440, 130})).PoppingIn();
+  panel.body.Ribbon("Shop", At(anchor::kTop, {-20, -100}, {360, 130})).PoppingIn();
   GemCounter& gems = AddGemCounter(panel);
   shop.moneyLabel = gems;
   shop.gemImage = gems.gemImage;
