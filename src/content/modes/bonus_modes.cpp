@@ -9,6 +9,7 @@
 #include "game/modes/dunk_contest_controller.h"
 #include "game/modes/dunk_controller.h"
 #include "game/modes/rewarded_shooter_controller.h"
+#include "game/modes/three_point_contest_controller.h"
 
 namespace rimguard {
 namespace {
@@ -57,6 +58,13 @@ void AddBonusModes(GameController& level) {
   shooter.gemTemplate = BuildFlyingGem;
   shooter.additionText = BuildAdditionText;
   shooter.SetEnabled(false);
+
+  auto& threePoint = root.Add<ThreePointContestController>();
+  threePoint.ballTemplate = BuildBall;
+  threePoint.ballStandTemplate = BuildBallStand;
+  threePoint.shootingBar = BuildTimingBar;
+  threePoint.shooterController = shooter.shooterController;
+  threePoint.SetEnabled(false);
 }
 
 }  // namespace rimguard

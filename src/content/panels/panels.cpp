@@ -27,6 +27,7 @@ void BuildPanels(Object& canvas, ButtonHandler& hub) {
   BuildPausePanel(canvas, hub);
   BuildLevelCompletedPanel(canvas, hub);
   BuildLostLevelPanels(canvas, hub);
+  BuildThreePointPanels(canvas, hub);
   BuildSettingsPanel(canvas, hub);
   BuildAdvertFurniture(canvas, hub);
   AddLanguage(canvas, hub);

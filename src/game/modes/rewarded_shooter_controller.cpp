@@ -35,7 +35,8 @@ constexpr Vec3 kOffTheRim{0.55F, 0.15F, 0.35F};
 
 }  // namespace
 
-void BallRack::Fill(int count, const Template<BallController>& ballTemplate) {
+std::vector<Ref<BallController>> BallRack::Fill(int count,
+                                                const Template<BallController>& ballTemplate) {
   const std::vector<Object*> balls = rack->children();
   for (std::size_t i = 1; i < balls.size(); ++i) {
     balls[i]->Destroy();
@@ -43,15 +44,17 @@ void BallRack::Fill(int count, const Template<BallController>& ballTemplate) {
   }
   Object& first = *rack->children().front();
   first.SetLocalRotation(kNoRotation);
+  std::vector<Ref<BallController>> filled = {first.Get<BallController>()};
   for (int k = 1; k < count; ++k) {
     BallController& copy = ballTemplate.Spawn(rack->world());
+    filled.emplace_back(copy);
     copy.object().SetParent(*rack, Object::Keep::kLocalPose);
     copy.object().SetLocalScale(first.localScale());
     copy.object().SetPosition(first.position() +
                               static_cast<float>(k) *
-                                  (kBallSpacing * first.forward() * first.scale().x +
-                                   kBallRise * first.up() * first.scale().x));
+                                  (kBallSpacing * first.forward() + kBallRise * first.up()));
   }
+  return filled;
 }
 
 void BallRack::TakeFront() {
@@ -80,15 +83,20 @@ void RewardedShooterController::SetUp() {
     level().CutCameraTo({15, 205, 0}, {12.5F, 3.3F, -4});
   }
   PlaceOnSpot();
-  Object& root = player->object();
-  ballStand = ballStandTemplate.Spawn(world());
-  Object& stand = ballStand->object();
-  stand.SetPosition(root.position() - root.forward() - 1.25F * root.right());
-  stand.SetRotation(root.rotation() * Yaw(180));
-  stand.SetLocalScale(kStandScale);
+  ballStand = PlaceStand(ballStandTemplate);
   totalBalls = std::clamp(tuning().ballCountInShotRewardedLevel, 1, 5);
   ballStand->Fill(totalBalls, ballTemplate);
   if (!level().isGameOver) shooterAnimation = Run(StartPlaying());
+}
+
+BallRack& RewardedShooterController::PlaceStand(const Template<BallRack>& standTemplate) const {
+  const Object& root = level().player->object();
+  BallRack& rack = standTemplate.Spawn(world());
+  Object& stand = rack.object();
+  stand.SetPosition(root.position() - root.forward() - 1.25F * root.right());
+  stand.SetRotation(root.rotation() * Yaw(180));
+  stand.SetLocalScale(kStandScale);
+  return rack;
 }
 
 void RewardedShooterController::PlaceOnSpot() {
@@ -138,7 +146,7 @@ Sequence RewardedShooterController::Shoot(const ShootingSpot* spot) {
   const SpotKind kind = spot ? spot->kind : SpotKind::kThreePoint;
   const bool make = random().Between(0, 99) >= kMakeBounds[grade][static_cast<int>(kind)];
   if (make) ++totalBaskets;
-  Run(Fly(ball, make, make ? kShotGems[grade] : 0, kind));
+  Run(RewardedShooting(*this, ball, kind, make, make ? kShotGems[grade] : 0));
   co_await Seconds(0.7F);
   animator().SetBool("Shoot", false);
   animator().SetBool("LeftTurn", false);
@@ -147,9 +155,8 @@ Sequence RewardedShooterController::Shoot(const ShootingSpot* spot) {
   player->CameraFollow->SetPosition(player->hipsPosition());
 }
 
-// A make drops through the net and pays; a miss comes off the rim.
-Sequence RewardedShooterController::Fly(Ref<BallController> shot, bool isBasket, int gems,
-                                        SpotKind kind) {
+Sequence RewardedShooting(GameComponent& mode, Ref<BallController> shot, SpotKind kind,
+                          bool isBasket, int gems) {
   const Flight flight = kFlights[static_cast<int>(kind)];
   Object& ballObject = shot->object();
   ballObject.Detach();
@@ -161,8 +168,10 @@ Sequence RewardedShooterController::Fly(Ref<BallController> shot, bool isBasket,
   if (!shot) co_return;
   shot->Drop();
   if (!isBasket) co_return;
-  level().BasketSound->Play();
-  InstantiateGems(gems, ballObject.position());
+  mode.level().BasketSound->Play();
+  if (auto* shooter = mode.level().player->object().Get<RewardedShooterController>()) {
+    shooter->InstantiateGems(gems, ballObject.position());
+  }
 }
 
 void RewardedShooterController::InstantiateGems(int count, Vec3 from) {

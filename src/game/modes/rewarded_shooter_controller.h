@@ -20,11 +20,17 @@ class BallRack final : public Component {
   // The balls' parent.
   Ref<Object> rack;
 
-  // Leaves the first ball only, then fills the rack up to `count` with copies of it.
-  void Fill(int count, const Template<BallController>& ball);
+  // Leaves the first ball only, then fills the rack up to `count` with copies of it. Returns the
+  // balls, front first.
+  std::vector<Ref<BallController>> Fill(int count, const Template<BallController>& ball);
   int count() const { return static_cast<int>(rack->children().size()); }
   void TakeFront();
 };
+
+// A shot of a shooting mode from the player's hand: a make drops through the net of the far hoop
+// and throws `gems`, a miss comes off the rim.
+Sequence RewardedShooting(GameComponent& mode, Ref<BallController> shot, SpotKind kind,
+                          bool isBasket, int gems);
 
 // The shot challenge: the player shoots a rack of balls from one spot, a tap of the bar each, and
 // every make pays bonus gems. It waits, disabled, on the player; the hub names the spot in
@@ -50,6 +56,8 @@ class RewardedShooterController final : public GameComponent {
   SequenceHandle shooterAnimation;
 
   void InstantiateGems(int count, Vec3 from);
+  // Stands a rack beside the player as he stands now, behind his right hand.
+  BallRack& PlaceStand(const Template<BallRack>& stand) const;
 
  private:
   void OnEnable() override;
@@ -59,7 +67,6 @@ class RewardedShooterController final : public GameComponent {
   void PlaceOnSpot();
   Sequence StartPlaying();
   Sequence Shoot(const ShootingSpot* spot);
-  Sequence Fly(Ref<BallController> shot, bool isBasket, int gems, SpotKind kind);
   Sequence ShotLevelEnded(bool won);
   Animator& animator() const;
 

@@ -72,6 +72,12 @@ constexpr RewardType kRewardTypes[] = {
     // Each reports for itself, with the move or spot it starts.
     {.name = "Dunk Level", .grant = [](Hub& hub) { hub.GiveDunkLevel(); }},
     {.name = "Shot Level", .grant = [](Hub& hub) { hub.GiveShotLevel(); }},
+    {.name = "3 Point Contest Level",
+     .event = "RW_3PointContestLevel",
+     .grant = [](Hub& hub) { hub.Give3PointContestLevel(); }},
+    {.name = "Restart 3 Point Contest Level",
+     .event = "RW_Restart3PointContestLevel",
+     .grant = [](Hub& hub) { hub.Restart3PointContestLevel(); }},
     {.name = "Dunk Contest",
      .grant =
          [](Hub& hub) {
