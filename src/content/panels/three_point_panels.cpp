@@ -1,6 +1,7 @@
 // The three-point contest's panels: its rounds, a lost round, and its counters over play.
 #include "game/modes/three_point_panels.h"
 #include "content/panels/panels.h"
+#include "content/panels/shared_pieces.h"
 #include "content/ui/panel.h"
 #include "game/level/game_play_panel_controller.h"
 #include "game/modes/three_point_contest_controller.h"
@@ -18,19 +19,19 @@ void BuildRoundSelector(Object& canvas, Hub& hub) {
   const Panel panel = AddPanel(canvas, "threePointContestOfferPanel", Backdrop::kDimmed);
   hub.threePointContestOfferPanel = panel.root;
   auto& rounds = panel.root.node().Add<Rounds>();
-  const Widget card = panel.body.Dialog("3 POINT CONTEST", {860, 1240}, hue::kPurple);
+  const Widget card = panel.body.Dialog("3 POINT CONTEST", {860, 1060}, hue::kPurple);
   card.CloseButton(
       Bind("CloseThreePointContestOfferPanel", hub, &Hub::CloseThreePointContestOfferPanel));
-  const Widget column = card.Column(At({0, -60}, {700, 900}), 40, 0.5F);
+  const Widget column = card.Column(At({0, -40}, {700, 800}), 36, 0.5F);
   for (int round = 0; round < 4; ++round) {
     rounds.normalPictures[round] = ButtonPlate(hue::kOrange);
     rounds.passedPictures[round] = ButtonPlate(hue::kGreen);
-    const Widget button =
+    const Widget button = WithVideoMark(
         column.Picture(rounds.normalPictures[round], Sized(kRoundSize))
-            .Pressable(Bind("Claim3PointContestLevel", hub, &Hub::Claim3PointContestLevel));
+            .Pressable(Bind("Claim3PointContestLevel", hub, &Hub::Claim3PointContestLevel)));
     button.Icon(kRoundIcons[round], At(anchor::kLeft, {80, 6}, Vec2(110)));
     const Widget label = button.Label(std::string(ThreePointContestController::RoundName(round)),
-                                      At({40, 6}, {420, 80}), LetteringOn(hue::kOrange, 60));
+                                      At({0, 6}, {380, 80}), LetteringOn(hue::kOrange, 60));
     const Widget lock = button.Icon("lock", At(anchor::kRight, {-70, 6}, Vec2(100))).Hidden();
     rounds.roundButtons[round] = {.button = button.Get<Button>(),
                                   .picture = button.Get<Image>(),
