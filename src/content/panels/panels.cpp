@@ -22,6 +22,7 @@ void BuildPanels(Object& canvas, ButtonHandler& hub) {
   BuildStartPanel(canvas, hub);
   BuildPromptPanels(canvas, hub);
   BuildBonusOfferPanels(canvas, hub);
+  BuildChristmasPanel(canvas, hub);
   BuildDunkContestPanels(canvas, hub);
   BuildGamePlayPanel(canvas, hub);
   BuildPausePanel(canvas, hub);

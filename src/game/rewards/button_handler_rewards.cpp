@@ -1,6 +1,7 @@
 #include "game/level/energy_bar_controller.h"
 #include "game/level/game_controller.h"
 #include "game/level/player_controller.h"
+#include "game/modes/christmas_panel_controller.h"
 #include "game/opponents/enemies_controller.h"
 #include "game/rewards/daily_tasks_and_achievements_controller.h"
 #include "game/rewards/level_completed_panel_controller.h"
@@ -84,6 +85,12 @@ constexpr RewardType kRewardTypes[] = {
            hub.analytics().Event("RW_DunkContest", hub.saved().level(),
                                  {{"Dunk Number", hub.game().chosenDunk}});
            hub.WatchDunkContestVideo();
+         }},
+    {.name = "Christmas Theme",
+     .event = "RW_ChristmasTheme",
+     .grant =
+         [](Hub& hub) {
+           hub.christmasPanel->Get<ChristmasPanelController>()->WatchVideoForChristmasTheme();
          }},
     {.name = "Halloween Level",
      .event = "RW_HalloweenLevel",
