@@ -35,7 +35,10 @@ endif()
 # Gives one of our own targets the project's warnings and the precompiled library headers.
 function(use_house_settings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-missing-field-initializers)
-  if(NOT EMSCRIPTEN)
+  if(EMSCRIPTEN)
+    # Its clang knows coroutines only under their older name, and says so at every co_await.
+    target_compile_options(${target} PRIVATE -Wno-deprecated-experimental-coroutine)
+  else()
     target_precompile_headers(${target} PRIVATE
       <algorithm> <array> <cmath> <functional> <map> <memory> <optional> <span> <string>
       <string_view> <unordered_map> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>

@@ -23,18 +23,26 @@ test('a setting survives a new version and a start offline', async (t) => {
   await phone.tap(...buttons);
   await phone.page.evaluate(() => navigator.serviceWorker.ready);
 
-  phone.files['index.html'] = String(siteFile('index.html')).replace('<title>', '<title>New ');
+  // The game sets the title itself, so the new version is told by a mark of its own.
+  phone.files['index.html'] =
+      String(siteFile('index.html')).replace('</head>', '<meta name="version" content="new"></head>');
   phone.files['service_worker.js'] =
       String(siteFile('service_worker.js')).replace('${PREFIX}', '${PREFIX}new');
+  // The new worker takes the page over once it has cached its version and dropped the old one.
   await phone.page.evaluate(async () => {
-    const {installing, waiting, active} = await (await navigator.serviceWorker.ready).update();
-    const worker = installing ?? waiting ?? active;
-    while (worker.state !== 'activated') await new Promise((next) => setTimeout(next, 50));
+    const {serviceWorker} = navigator;
+    while (!serviceWorker.controller) await new Promise((next) => setTimeout(next, 50));
+    const replaced = new Promise((done) => {
+      serviceWorker.addEventListener('controllerchange', done, {once: true});
+    });
+    await (await serviceWorker.ready).update();
+    await replaced;
   });
   phone.goOffline();
   await phone.reload();
 
-  assert.equal(await phone.page.title(), 'New Rimguard');
+  assert.equal(await phone.page.evaluate(() => document.querySelector('meta[name=version]')?.content),
+               'new');
   assert.equal(await phone.page.evaluate(async () => (await caches.keys()).length), 1);
   await phone.tap(...buttons);
   assert.equal(await phone.saved('Sound'), 'Enabled');
@@ -69,6 +77,25 @@ test('a touch starts the sound; a second finger presses, scrolls and zooms nothi
   assert.deepEqual(await phone.page.evaluate(() => [scrollY, visualViewport.scale]), [0, 1]);
   await phone.tap(toggle);
   assert.equal(await phone.saved('Sound'), 'Disabled');
+});
+
+test('a level is started, swiped through and won by touch', async (t) => {
+  // No blocks are needed, so playing the line to its end wins whatever the timing of the swipes.
+  const tuning = '{"Dunk Mode Active": false, "Needed Block Count": "0"}';
+  const phone = await Phone.open(t, browser, {files: {'tuning.json': tuning}});
+  await phone.started();
+  await phone.tap({x: 180, y: 400});
+  for (let swipe = 0; swipe < 3; ++swipe) {
+    await phone.touch('touchStart', {x: 200, y: 480});
+    for (let step = 1; step <= 4; ++step) {
+      await phone.touch('touchMove', {x: 200 - 20 * step, y: 480 - 50 * step});
+      await new Promise((next) => setTimeout(next, 16));
+    }
+    await phone.touch('touchEnd');
+    await phone.settle();
+    if (swipe === 0) await phone.assertPicture('leap');
+  }
+  await phone.page.waitForFunction(() => JSON.parse(localStorage['rimguard.save']).Level === 2);
 });
 
 test('it keeps clear of a notch', async (t) => {

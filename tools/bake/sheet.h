@@ -31,7 +31,8 @@ class Sheet {
   }
 
   void Write(const std::string& path) const {
-    WritePng(path, {kLargest.x, height_}, sizeof(Pixel) / sizeof(float),
+    constexpr int kChannels = sizeof(Pixel) / sizeof(float);  // NOLINT(bugprone-sizeof-expression)
+    WritePng(path, {kLargest.x, height_}, kChannels,
              reinterpret_cast<const float*>(grid_.pixels().data()));
   }
 

@@ -53,8 +53,15 @@ MeshPtr Wardrobe::MeshAlone(Garment garment, int code) {
   return meshes_.Get(fmt::format("{}{}/{}", kPassingMeshes, ListOf(garment), code), [&] {
     meshes_.Evict(kPassingMeshes);
     Json look = {{"paints", LookOf({.cast = "player"}).at("paints")}};
-    look.merge_patch(items_->at("alone").at(ListOf(garment)));
+    const Json& alone = items_->at("alone").at(ListOf(garment));
+    look.merge_patch(alone.value("wear", Json::object()).empty()
+                         ? Json::object()
+                         : Json{{"wear", alone.at("wear")}});
     look.merge_patch(item);
+    // What the item changes about him but is no part of it, such as the hair under a hat.
+    for (const Json& slot : alone.value("without", Json::array())) {
+      look["wear"].erase(slot.get<std::string>());
+    }
     return BuildBodyMesh(look, *pieces_);
   });
 }

@@ -84,12 +84,14 @@ BallRack& BuildBallStand(World& world) {
   Object& object = world.Create("Ball Stand");
   ShowModel(object.AddChild("Frame"), "modes/ballStand", {.gloss = 0.5F});
   object.AddChild("Base");
-  Object& rack = object.AddChild("Rack", {0, 3.1F, -1.2F});
-  BallController& ball = BuildBall(world);
-  ball.object().SetParent(rack, Object::Keep::kLocalPose);
-  ball.object().SetLocalScale(BallController::kWorldScale * 2.5F);
   auto& stand = object.Add<BallRack>();
-  stand.rack = rack;
+  stand.row = object.AddChild("Rack", {0, 3.1F, -1.2F});
+  stand.rackedBall = [](World& at) -> Object& {
+    Object& ball = BuildBall(at).object();
+    ball.SetLocalScale(BallController::kWorldScale * 2.5F);
+    return ball;
+  };
+  stand.rackedBall.SpawnUnder(*stand.row);
   return stand;
 }
 

@@ -1,6 +1,7 @@
 // The level-completed panel. It leaves the middle clear for the winner's dance.
 
 #include "content/panels/panels.h"
+#include "content/panels/reward_pieces.h"
 #include "content/panels/shared_pieces.h"
 #include "game/rewards/level_completed_panel_controller.h"
 
@@ -22,25 +23,19 @@ void AddHeading(Controller& completed, const Widget& body) {
 }
 
 void AddClaims(Controller& completed, const Widget& body, Hub& hub) {
-  const Widget claim = body.Group(At(anchor::kBottom, {0, 370}, {700, 230})).PoppingIn(0.3F);
-  const Widget button =
-      claim.Picture(ButtonPlate(hue::kOrange, 64))
-          .Pressable(Bind("ClaimCollectableReward", hub, &Hub::ClaimCollectableReward))
-          .Pulsing();
-  TextStyle amount = LetteringOn(hue::kOrange, 96);
-  amount.iconAfter = "gem";
-  button.Picture({.icon = "video", .outlineColor = hue::kOrange.ink}, At({-230, 8}, Vec2(150)));
-  button.Label("CLAIM x3", At({80, 60}, {440, 64}), LetteringOn(hue::kOrange, 58));
-  completed.rewardText = button.Label("", At({80, -22}, {440, 104}), amount);
-  completed.staticRewardBar = claim;
-
+  completed.bars =
+      AddRewardBars(body, 370, Bind("ClaimCollectableReward", hub, &Hub::ClaimCollectableReward),
+                    completed.rewardText);
   const Widget decline =
       body.Picture(QuietPlate(), At(anchor::kBottom, {0, 150}, {600, kTouchSize}))
           .Pressable(Bind("GetLevelEarning", hub, &Hub::GetLevelEarning));
   decline.Label("No thanks", At({-120, 0}, {290, 70}), Lettering(54));
   completed.earningText = decline.Label("", At({150, 0}, {230, 70}), GemLettering(60));
   completed.noThanksButton = decline.Hidden().PoppingIn();
-  completed.buttons.push_back(button);
+  for (const Ref<Object>& bar : {completed.bars.staticRewardBar, completed.bars.dynamicRewardBarV1,
+                                 completed.bars.dynamicRewardBarV2}) {
+    completed.buttons.emplace_back(Widget(*bar).Get<Button>());
+  }
   completed.buttons.push_back(decline);
 }
 

@@ -1,5 +1,6 @@
 #include "content/panels/panels.h"
 
+#include "content/panels/reward_pieces.h"
 #include "content/ui/theme.h"
 #include "game/shell/language_controller.h"
 #include "game/shell/version_controller.h"
@@ -17,6 +18,15 @@ void AddLanguage(Object& canvas, const ButtonHandler& hub) {
 
 }  // namespace
 
+void BuildRewardPanels(Object& canvas, ButtonHandler& hub) {
+  const RenderTexturePtr view = AddRewardCamera(canvas.world());
+  BuildRewardedGameOverPanel(canvas, hub);
+  BuildItemRewardPanels(canvas, hub, view);
+  BuildQuestPanels(canvas, hub);
+  BuildChestPanels(canvas, hub, view);
+  BuildUpgradePanel(canvas, hub, view);
+}
+
 void BuildPanels(Object& canvas, ButtonHandler& hub) {
   const World::Construction construction(canvas.world());
   BuildStartPanel(canvas, hub);
@@ -29,6 +39,9 @@ void BuildPanels(Object& canvas, ButtonHandler& hub) {
   BuildLevelCompletedPanel(canvas, hub);
   BuildLostLevelPanels(canvas, hub);
   BuildThreePointPanels(canvas, hub);
+  BuildRewardPanels(canvas, hub);
+  // Over the reward panels, which can open it.
+  BuildMarketPanel(canvas, hub);
   BuildSettingsPanel(canvas, hub);
   BuildAdvertFurniture(canvas, hub);
   AddLanguage(canvas, hub);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "game/shell/button_handler.h"
 
@@ -19,7 +20,16 @@ void BuildGamePlayPanel(Object& canvas, ButtonHandler& hub);
 void BuildPausePanel(Object& canvas, ButtonHandler& hub);
 void BuildLevelCompletedPanel(Object& canvas, ButtonHandler& hub);
 void BuildLostLevelPanels(Object& canvas, ButtonHandler& hub);
+void BuildMarketPanel(Object& canvas, ButtonHandler& hub);
 void BuildSettingsPanel(Object& canvas, ButtonHandler& hub);
 void BuildAdvertFurniture(Object& canvas, ButtonHandler& hub);
+
+// The panels of prizes: over the menus and the level's end, under the settings and adverts.
+void BuildRewardPanels(Object& canvas, ButtonHandler& hub);
+void BuildRewardedGameOverPanel(Object& canvas, ButtonHandler& hub);
+void BuildItemRewardPanels(Object& canvas, ButtonHandler& hub, const RenderTexturePtr& view);
+void BuildQuestPanels(Object& canvas, ButtonHandler& hub);
+void BuildChestPanels(Object& canvas, ButtonHandler& hub, const RenderTexturePtr& view);
+void BuildUpgradePanel(Object& canvas, ButtonHandler& hub, const RenderTexturePtr& view);
 
 }  // namespace rimguard

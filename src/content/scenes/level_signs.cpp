@@ -1,10 +1,12 @@
 #include "content/scenes/level_signs.h"
 
+#include "content/effects/effects.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "game/level/energy_bar_controller.h"
+#include "game/level/incremental_controller.h"
 #include "game/level/swipe_line.h"
 
 namespace rimguard {
@@ -34,6 +36,12 @@ EnergyBarController& BuildEnergyBar(World& world) {
   energy.bar->Add<Image>().sprite = {.radius = kFullyRound, .fill = kInk};
   energy.EnergyFiller = AddNode(*energy.bar, "Fill", Stretched({6, 6})).Add<Image>();
   energy.EnergyFiller->sprite = {.radius = kFullyRound, .gloss = 0.35F};
+  energy.object().tag = "Incremental Upgrade";
+  auto& upgrades = energy.object().Add<IncrementalController>();
+  upgrades.energyBar = energy;
+  upgrades.heightUpgradeEffect = BuildUpgradeSparkle;
+  upgrades.energyCapacityUpgrade = BuildUpgradeSparkle;
+  upgrades.energyRefillUpgrade = BuildUpgradeSparkle;
   return energy;
 }
 

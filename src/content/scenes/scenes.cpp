@@ -1,6 +1,7 @@
 #include "content/scenes/scenes.h"
 
 #include "content/scenes/level_scene.h"
+#include "content/scenes/level_type_scenes.h"
 #include "content/scenes/rivals.h"
 #include "engine/physics/physics_world.h"
 #include "game/common/layers.h"
@@ -43,13 +44,11 @@ void BuildNormalScene(World& world) {
   }
 }
 
-void BuildBareScene(World& world) { BuildLevelScene(world); }
-
 // By build index.
 constexpr std::array<void (*)(World&), kSceneNames.size()> kBuilders = {
-    BuildLoaderScene, BuildNormalScene, BuildBareScene,   BuildBareScene,
-    BuildBareScene,   BuildBareScene,   BuildNormalScene, BuildBareScene,
-    BuildBareScene,   BuildBareScene,   BuildBareScene};
+    BuildLoaderScene,      BuildNormalScene,     BuildAlleyOopScene, BuildTrambolineScene,
+    BuildBallMachineScene, BuildBossScene,       BuildNormalScene,   BuildHalloweenScene,
+    BuildDunkScene,        BuildSerialShotScene, BuildShotScene};
 
 }  // namespace
 

@@ -36,6 +36,8 @@ class Camera final : public Component {
   std::optional<Color> backdrop;
   // How far ahead of it shadows are drawn; 0 for none. Nearer is sharper.
   float shadowDistance = 42;
+  // How many times a renderer has drawn it, so that a picture taken once can be told apart.
+  mutable std::uint32_t timesDrawn = 0;
 
   bool Sees(const Object& seen) const;
   // Width over height.

@@ -76,6 +76,7 @@ class Renderer::Device {
     specks_.DrawWorld(view);
     painter_->PaintWorld(ContextFor(world, view.toClip, camera.layerMask, stats));
     target.Finish();
+    ++camera.timesDrawn;
   }
 
   static void BeginWindow(const Screen& screen) {

@@ -60,7 +60,10 @@ void CameraBrain::Advance(float seconds) {
   if (placed_ && newest != live_.get()) blend_ = Blend{object().pose(), defaultBlendSeconds};
   live_ = newest;
   placed_ = true;
-  if (blend_ && (blend_->elapsed += seconds) >= blend_->seconds) blend_.reset();
+  if (blend_) {
+    blend_->elapsed += seconds;
+    if (blend_->elapsed >= blend_->seconds) blend_.reset();
+  }
   if (blend_) {
     const float t = glm::smoothstep(0.0F, blend_->seconds, blend_->elapsed);
     pose = {glm::mix(blend_->from.position, pose.position, t),

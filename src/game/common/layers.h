@@ -17,5 +17,7 @@ inline constexpr int kPlayer = 15;
 // Previews stand inside the court, but neither show on it nor touch it.
 inline constexpr int kRewardPreview = 20;
 inline constexpr int kMarketPreview = 21;
+// Where the shop's slot pictures are taken, out of every other camera's sight.
+inline constexpr int kItemPicture = 22;
 
 }  // namespace rimguard::layer

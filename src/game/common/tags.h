@@ -9,5 +9,9 @@ namespace rimguard::tag {
 inline constexpr std::string_view kPlayer = "Player";
 inline constexpr std::string_view kBall = "Ball";
 inline constexpr std::string_view kGround = "Ground";
+// The cameras of the shop's and the rewards' previews, and the shop itself.
+inline constexpr std::string_view kMarketCamera = "MarketCamera";
+inline constexpr std::string_view kRewardCamera = "RewardCamera";
+inline constexpr std::string_view kMarketController = "MarketController";
 
 }  // namespace rimguard::tag

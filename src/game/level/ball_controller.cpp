@@ -3,11 +3,15 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/audio/audio_source.h"
 #include "engine/physics/contact.h"
 #include "game/common/item_categories.h"
+#include "game/common/layers.h"
 #include "game/level/game_controller.h"
 #include "game/level/player_controller.h"
+#include "game/opponents/blocker_controller.h"
 #include "game/opponents/opponent.h"
+#include "game/shell/button_handler.h"
 
 namespace rimguard {
 namespace {
@@ -16,12 +20,28 @@ constexpr int kHalloweenSkin = 10;
 
 constexpr float kWindUpSeconds = 1.1F;
 constexpr float kFlightSeconds = 1.8F;
-constexpr float kShotArcHeight = 3;
 constexpr Vec3 kBackspin{-720, 0, 0};
 
 // The player reaches for a ball this near his hips, if he is in the air or it is by his hand.
 constexpr float kNoticeDistance = 10;
 constexpr float kHandReach = 2;
+// A defender of the far end reaches for a ball this near, if he is in the air or it is by his hand.
+constexpr float kDefenderNotice = 7;
+constexpr float kDefenderReach = 1.5F;
+constexpr float kBallRadius = 0.33F;
+
+// A pass outside the dunk level lands as far beyond its target as it started before it.
+constexpr float kPassFloorY = 0.4102025F;
+struct PassArc {
+  float arcHeight;
+  float seconds;
+  // When it reaches the catcher, or else drops.
+  float dueSeconds;
+  Vec3 inHand;
+};
+constexpr PassArc kHighPass{6.75F, 1.8F, 0.91F, {-0.05176729F, 0.05337198F, 0.2121496F}};
+constexpr PassArc kLobToPlayer{0.25F, 0.5F, 0.5F, {0.004F, 0.088F, 0.136F}};
+constexpr PassArc kLostPass{6.75F, 1.35F, 0.695F, {0, 0, 0}};
 
 constexpr float kSwatForce = 900;
 constexpr float kBodyBlockForce = 600;
@@ -61,8 +81,10 @@ void BallController::Deflect(Vec3 force) {
   rb->AddForce(force);
 }
 
-void BallController::Shooting(std::function<void()> onRelease) {
-  shot_ = Run(WindUpAndShoot(std::move(onRelease)));
+// A second call during the wind-up starts it again: a ball is only ever shot once.
+void BallController::Shooting(std::function<void()> onRelease, float arcHeight) {
+  StopShooting();
+  shot_ = Run(WindUpAndShoot(std::move(onRelease), arcHeight));
 }
 
 void BallController::ThrowAtHoop(float arcHeight) { shot_ = Run(FlyToHoop(arcHeight)); }
@@ -73,10 +95,37 @@ void BallController::StopShooting() {
   spin_.Kill();
 }
 
-Sequence BallController::WindUpAndShoot(std::function<void()> onRelease) {
+Sequence BallController::WindUpAndShoot(std::function<void()> onRelease, float arcHeight) {
   co_await Seconds(kWindUpSeconds);
   onRelease();
-  co_await FlyToHoop(kShotArcHeight);
+  co_await FlyToHoop(arcHeight);
+}
+
+void BallController::Passing(Vec3 target, std::function<Object*()> catcher) {
+  StopShooting();
+  shot_ = Run(Pass(target, std::move(catcher)));
+}
+
+// In the dunk level a pass goes straight to a player in the ring; one that nobody is there to
+// take is lobbed away like any other.
+Sequence BallController::Pass(Vec3 target, std::function<Object*()> catcher) {
+  const bool toPlayer = InScene(Scene::kDunkLevel) && catcher && catcher() != nullptr;
+  const PassArc& arc =
+      toPlayer ? kLobToPlayer : (InScene(Scene::kDunkLevel) ? kLostPass : kHighPass);
+  const Vec3 from = object().position();
+  const Vec3 end =
+      toPlayer ? target : Vec3(2 * target.x - from.x, kPassFloorY, 2 * target.z - from.z);
+  object().Detach();
+  shooting = JumpTo(object(), end, arc.arcHeight, arc.seconds).Linear();
+  co_await Seconds(arc.dueSeconds);
+
+  Object* hand = catcher ? catcher() : nullptr;
+  if (hand == nullptr) {
+    Drop();
+    co_return;
+  }
+  shooting.Kill();
+  HoldIn(*hand, arc.inHand);
 }
 
 Sequence BallController::FlyToHoop(float arcHeight) {
@@ -93,7 +142,15 @@ Sequence BallController::FlyToHoop(float arcHeight) {
 }
 
 void BallController::OnUpdate() {
-  if (!canBeBlocked() || level().faulGiven) return;
+  if (!canBeBlocked()) return;
+  NoticePlayer();
+  if (InScene(Scene::kShotLevel) && level().isGameStarted && !level().hasEnded()) {
+    NoticeDefenders();
+  }
+}
+
+void BallController::NoticePlayer() {
+  if (level().faulGiven) return;
   PlayerController& player = *level().player;
   const Vec3 position = object().position();
   const Vec3 fromHand = glm::abs(position - player.rig->rightHand->position());
@@ -104,8 +161,29 @@ void BallController::OnUpdate() {
   }
 }
 
+void BallController::NoticeDefenders() {
+  const Vec3 position = object().position();
+  world().ForEach<BlockerController>([&](BlockerController& blocker) {
+    if (!canBeBlocked()) return;
+    if (blocker.Touches(position, kBallRadius)) {
+      BlockedBy(blocker);
+      return;
+    }
+    const Vec3 fromHand = glm::abs(position - blocker.hand().position());
+    const bool byHand = fromHand.x < kDefenderReach && fromHand.y < kDefenderReach;
+    if (glm::distance(position, blocker.object().position()) < kDefenderNotice &&
+        (blocker.isJump || byHand)) {
+      blocker.BlockAnimation(*this);
+    }
+  });
+}
+
 void BallController::OnCollisionEnter(const Contact& contact) {
-  if (!canBeBlocked() || InScene(Scene::kShotLevel)) return;
+  if (!canBeBlocked()) return;
+  if (InScene(Scene::kShotLevel)) {
+    BlockedByDefender(contact);
+    return;
+  }
   if (PlayerController* player = PlayerController::TouchedIn(contact)) {
     BlockShot(*player, contact.other.object());
     return;
@@ -118,7 +196,11 @@ void BallController::OnCollisionEnter(const Contact& contact) {
 }
 
 void BallController::OnTriggerEnter(const Contact& contact) {
-  if (!canBeBlocked() || InScene(Scene::kShotLevel)) return;
+  if (!canBeBlocked()) return;
+  if (InScene(Scene::kShotLevel)) {
+    BlockedByDefender(contact);
+    return;
+  }
   if (PlayerController* player = PlayerController::TouchedIn(contact)) {
     BlockDunk(*player, contact.other.object());
   }
@@ -139,6 +221,24 @@ void BallController::BlockDunk(PlayerController& player, const Object& limb) {
   if (auto* holder = ballHander ? ballHander->Get<Opponent>() : nullptr) {
     holder->OnDunkBlocked(direction);
   }
+}
+
+// In the shot level the player's ball is blocked by the defender's body.
+bool BallController::BlockedByDefender(const Contact& contact) {
+  const Object& limb = contact.other.object();
+  if (limb.layer() != layer::kStandingOpponent) return false;
+  auto* blocker = limb.GetInParents<BlockerController>();
+  if (blocker == nullptr) return false;
+  BlockedBy(*blocker);
+  return true;
+}
+
+void BallController::BlockedBy(BlockerController& blocker) {
+  Deflect(Direction(object().position() - blocker.rig->chest->object().position()) *
+          kBodyBlockForce);
+  blocker.Blocked(object().position());
+  level().BlockSound->Play();
+  hub().Vibrate();
 }
 
 Vec3 BallController::AwayFrom(const Object& limb) const {

@@ -9,6 +9,7 @@
 
 namespace rimguard {
 
+class BlockerController;
 class PlayerController;
 
 // A basketball. In a hand it is a kinematic trigger, in flight it follows a scripted arc, and only
@@ -21,6 +22,7 @@ class BallController final : public GameComponent {
   // In a hand bone's space.
   static constexpr Vec3 kInPalm{-0.04F, 0.1F, 0.198F};
   static constexpr Vec3 kInLeftPalm{0.0576F, 0.05055F, 0.20137F};
+  static constexpr float kShotArcHeight = 3;
 
   Ref<RigidBody> rb;
   Ref<Collider> sphereCollider;
@@ -35,6 +37,8 @@ class BallController final : public GameComponent {
   bool isShooting = false;
   bool isBlocked = false;
   bool isScore = false;
+  // Shot level: the player's shot is one that drops in.
+  bool willScoreInShootLevel = false;
   Tween shooting;
 
   bool canBeBlocked() const { return isShooting && !isBlocked && !isScore; }
@@ -49,10 +53,13 @@ class BallController final : public GameComponent {
   void Deflect(Vec3 force);
 
   // An opponent's shot: it leaves the hand after the wind-up, when `onRelease` is called.
-  void Shooting(std::function<void()> onRelease);
+  void Shooting(std::function<void()> onRelease, float arcHeight = kShotArcHeight);
   // Flies to the hoop at once, and scores unless it is blocked.
   void ThrowAtHoop(float arcHeight);
   void StopShooting();
+  // A high pass toward `target`. Once it is due, `catcher` names the hand that takes it, or none
+  // and it drops. A block ends the pass.
+  void Passing(Vec3 target, std::function<Object*()> catcher);
 
   void StartFeverModeBlockEffect();
 
@@ -63,8 +70,13 @@ class BallController final : public GameComponent {
   void OnStart() override;
   void OnUpdate() override;
 
-  Sequence WindUpAndShoot(std::function<void()> onRelease);
+  Sequence WindUpAndShoot(std::function<void()> onRelease, float arcHeight);
+  Sequence Pass(Vec3 target, std::function<Object*()> catcher);
+  bool BlockedByDefender(const Contact& contact);
+  void BlockedBy(BlockerController& blocker);
   Sequence FlyToHoop(float arcHeight);
+  void NoticePlayer();
+  void NoticeDefenders();
   void BlockShot(PlayerController& player, const Object& limb);
   void BlockDunk(PlayerController& player, const Object& limb);
   Vec3 AwayFrom(const Object& limb) const;

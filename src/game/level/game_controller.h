@@ -45,6 +45,9 @@ class GameController final : public GameComponent {
   Ref<Object> enemies;
   Ref<EnemiesController> queue;
   std::vector<Template<Object>> enemyTypes;
+  // One a boss character, by "CurrentBossIndex", and the stand whose balls he shoots.
+  std::vector<Template<Object>> singleBosses;
+  Template<Object> ballStand;
   CourtScene court;
   Ref<VirtualCamera> virtualCamera;
   Ref<CameraBrain> cameraBrain;
@@ -148,6 +151,7 @@ class GameController final : public GameComponent {
   void SetLevel();
   void SpawnRegularOpponents();
   Object& SpawnOpponent();
+  void SpawnBoss();
   bool HeightsAreUpgraded() const;
   Sequence RestoreCameraBlend();
 

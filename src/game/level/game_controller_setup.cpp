@@ -26,6 +26,12 @@ constexpr std::array<CameraMode, 5> kCameraModes = {{
 }};
 constexpr float kCameraBlendSeconds = 2;
 constexpr float kEnemyHeightSpread = 0.1F;
+constexpr Vec3 kShotLevelDefenderSpot{5, kStandingY, -0.75F};
+constexpr std::array<Vec3, 3> kSerialShooterSpots = {
+    {{4.5F, 0.09672403F, 0.9F}, {4.5F, 0.09672403F, -1.3F}, {2.75F, 0.09672403F, -0.25F}}};
+constexpr Vec3 kBallStandSpot{3.42F, 0.11F, -1.44F};
+constexpr float kBallStandScale = 0.65F;
+constexpr int kBossCompanions = 4;
 
 const CameraMode& FindCameraMode(int mode) {
   for (const CameraMode& listed : kCameraModes) {
@@ -74,7 +80,40 @@ void GameController::SetLevel() {
 // In any other scene the hub is about to load the right one.
 void GameController::HandleBovandirSetLevel(int slot) {
   const Scene scene = SceneOfLevelType(tuning().levelOrder_Version_1_77[slot]);
-  if (InScene(scene) && !enemyTypes.empty()) SpawnRegularOpponents();
+  if (!InScene(scene)) return;
+  if (scene == Scene::kBoss) {
+    SpawnBoss();
+    return;
+  }
+  if (enemyTypes.empty()) return;
+  switch (scene) {
+    case Scene::kBallMachine: break;
+    case Scene::kDunkLevel: SpawnOpponent(); break;
+    case Scene::kShotLevel: SpawnOpponent().SetPosition(kShotLevelDefenderSpot); break;
+    case Scene::kSerialShot:
+      for (const Vec3 spot : kSerialShooterSpots) SpawnOpponent().SetPosition(spot);
+      break;
+    default: SpawnRegularOpponents();
+  }
+}
+
+// The single boss brings his ball stand; the other comes last, after four companions.
+void GameController::SpawnBoss() {
+  const int boss = saved().GetInt(key::kCurrentBossIndex) % bossCount;
+  if (tuning().useSingleBoss) {
+    if (ballStand) ballStand.SpawnAt(world(), kBallStandSpot).SetLocalScale(kBallStandScale);
+    if (!singleBosses.empty()) {
+      singleBosses[boss % singleBosses.size()].SpawnUnder(*enemies);
+    }
+    return;
+  }
+  if (enemyTypes.empty()) return;
+  const std::size_t first = (3 * static_cast<std::size_t>(boss)) % enemyTypes.size();
+  for (int i = 0; i < kBossCompanions; ++i) {
+    const std::size_t companion = (first + 1 + random().Below(2)) % enemyTypes.size();
+    SetEnemyHeight(enemyTypes[companion].SpawnUnder(*enemies));
+  }
+  enemyTypes[first].SpawnUnder(*enemies);
 }
 
 void GameController::SpawnRegularOpponents() {

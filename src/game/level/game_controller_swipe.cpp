@@ -43,7 +43,12 @@ void GameController::FinishSwipe(Vec2 stroke) {
   if (glm::length(stroke) < kShortestSwipe) return;
   drawFinished = true;
   // The camera sees +x on its left.
-  player->Jump(glm::normalize(Vec2(-stroke.x, stroke.y)));
+  const Vec2 direction = glm::normalize(Vec2(-stroke.x, stroke.y));
+  if (InScene(Scene::kShotLevel)) {
+    player->Shoot(direction);
+  } else {
+    player->Jump(direction);
+  }
 }
 
 void GameController::SetLine() { line->Clear(); }

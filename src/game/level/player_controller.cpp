@@ -33,6 +33,7 @@ PlayerController* PlayerController::TouchedIn(const Contact& contact) {
 void PlayerController::OnCreate() { WearSavedOutfit(); }
 
 void PlayerController::OnStart() {
+  if (InScene(Scene::kShotLevel)) TakeShotRack();
   start_ = object().pose();
   OfferFeverMode();
 }

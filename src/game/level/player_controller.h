@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/animation/animator_graph.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/template.h"
 #include "game/common/character_rig.h"
@@ -32,6 +35,9 @@ class PlayerController final : public GameComponent {
   // What the camera follows; it is kept at the hips.
   Ref<Object> CameraFollow;
   Template<Object> feverParticle;
+  // The shot level's rack of balls beside him, and how he moves while he shoots them.
+  Ref<Object> ballHolder;
+  AnimatorGraphPtr inGameShooterAnimator;
 
   bool isJump = false;
   // He is reaching for a ball.
@@ -41,6 +47,9 @@ class PlayerController final : public GameComponent {
   bool isFever = false;
   // A scripted dunk has him.
   bool isDunking = false;
+  // Shot level: a shot of his is on its way, and the ball he holds now.
+  bool isShooting = false;
+  Ref<BallController> ballInHand;
 
   Vec3 hipsPosition() const { return rig->hips->object().position(); }
 
@@ -56,6 +65,11 @@ class PlayerController final : public GameComponent {
   // Plays the win animation of the level just won.
   void LevelCompleted();
   void ActivateFeverMode();
+
+  // Shot level. He shoots by the swipe's angle.
+  void Shoot(Vec2 direction);
+  // Takes the next ball from the rack, or ends the level when there is none.
+  void GetBall();
 
   void WearSavedOutfit();
   // A code outside its category is ignored.
@@ -79,6 +93,11 @@ class PlayerController final : public GameComponent {
   void StopTracking();
   void OfferFeverMode();
   void GrowOnTheSpot();
+  void TakeShotRack();
+  Sequence InGameShooting(BallController& shot, int band);
+  Sequence FinishShotLevel();
+
+  std::vector<Ref<BallController>> balls_;
 
   Pose start_;
   Ref<BallController> ball_;

@@ -15,9 +15,6 @@ namespace rimguard {
 namespace {
 
 constexpr float kStandScale = 0.4F;
-constexpr float kBallSpacing = 0.6F;
-constexpr float kBallRise = 0.08F;
-constexpr float kRollSeconds = 0.75F;
 constexpr float kBarHeight = 2.5F;
 constexpr float kBarScale = 0.5F;
 constexpr float kBarYaw = 22.5F;
@@ -35,40 +32,6 @@ constexpr Vec3 kOffTheRim{0.55F, 0.15F, 0.35F};
 
 }  // namespace
 
-std::vector<Ref<BallController>> BallRack::Fill(int count,
-                                                const Template<BallController>& ballTemplate) {
-  const std::vector<Object*> balls = rack->children();
-  for (std::size_t i = 1; i < balls.size(); ++i) {
-    balls[i]->Destroy();
-    balls[i]->Detach();
-  }
-  Object& first = *rack->children().front();
-  first.SetLocalRotation(kNoRotation);
-  std::vector<Ref<BallController>> filled = {first.Get<BallController>()};
-  for (int k = 1; k < count; ++k) {
-    BallController& copy = ballTemplate.Spawn(rack->world());
-    filled.emplace_back(copy);
-    copy.object().SetParent(*rack, Object::Keep::kLocalPose);
-    copy.object().SetLocalScale(first.localScale());
-    copy.object().SetPosition(first.position() +
-                              static_cast<float>(k) *
-                                  (kBallSpacing * first.forward() + kBallRise * first.up()));
-  }
-  return filled;
-}
-
-void BallRack::TakeFront() {
-  const std::vector<Object*> balls = rack->children();
-  if (balls.empty()) return;
-  for (std::size_t i = balls.size() - 1; i > 0; --i) {
-    MoveLocalTo(*balls[i], balls[i - 1]->localPosition(), kRollSeconds);
-    RotateBy(*balls[i], {-360, 0, 0}, kRollSeconds);
-  }
-  balls.front()->Hide();
-  balls.front()->Destroy();
-  balls.front()->Detach();
-}
-
 Animator& RewardedShooterController::animator() const { return *player->rig->animator; }
 
 void RewardedShooterController::OnEnable() {
@@ -85,7 +48,7 @@ void RewardedShooterController::SetUp() {
   PlaceOnSpot();
   ballStand = PlaceStand(ballStandTemplate);
   totalBalls = std::clamp(tuning().ballCountInShotRewardedLevel, 1, 5);
-  ballStand->Fill(totalBalls, ballTemplate);
+  ballStand->Fill(totalBalls, kRackBallStep);
   if (!level().isGameOver) shooterAnimation = Run(StartPlaying());
 }
 

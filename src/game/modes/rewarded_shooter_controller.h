@@ -8,24 +8,15 @@
 #include "game/common/game_component.h"
 #include "game/modes/bar_controller.h"
 #include "game/modes/shooting_spots.h"
+#include "game/opponents/ball_rack.h"
 
 namespace rimguard {
 
 class BallController;
 class PlayerController;
 
-// A stand with a rack of balls, taken from the front; the rest roll up one place.
-class BallRack final : public Component {
- public:
-  // The balls' parent.
-  Ref<Object> rack;
-
-  // Leaves the first ball only, then fills the rack up to `count` with copies of it. Returns the
-  // balls, front first.
-  std::vector<Ref<BallController>> Fill(int count, const Template<BallController>& ball);
-  int count() const { return static_cast<int>(rack->children().size()); }
-  void TakeFront();
-};
+// From one ball of a stand's rack to the next, in the rack's space.
+inline constexpr Vec3 kRackBallStep{0, 0.2F, 1.5F};
 
 // A shot of a shooting mode from the player's hand: a make drops through the net of the far hoop
 // and throws `gems`, a miss comes off the rim.

@@ -110,12 +110,13 @@ void ThreePointContestController::SetUpRacks() {
   for (int spot = 0; spot < kSpots; ++spot) {
     player->object().SetPose(SpotPose(spot));
     balls[spot] = shooter.PlaceStand(ballStandTemplate);
-    const std::vector<Ref<BallController>> rack = balls[spot]->Fill(totalBalls, ballTemplate);
+    balls[spot]->Fill(totalBalls, kRackBallStep);
+    const std::vector<Object*> rack = balls[spot]->Balls();
     for (std::size_t i = 0; i < rack.size(); ++i) {
+      auto& racked = *rack[i]->Get<BallController>();
       const bool money = i + 1 == rack.size();
-      rack[i]->kind =
-          money ? BallController::Kind::kMoneyBall : BallController::Kind::kStandartBall;
-      rack[i]->ChangeBalls(skin);
+      racked.kind = money ? BallController::Kind::kMoneyBall : BallController::Kind::kStandartBall;
+      racked.ChangeBalls(skin);
     }
   }
 }

@@ -26,8 +26,12 @@ Sequence DunkingOpponent::SlamBall() {
 
 void DunkingOpponent::OnTouchedAfterCommit(PlayerController& player, const Contact& /*contact*/) {
   if (!ball || !ball->isShooting || ball->isBlocked) return;
-  player.Tumble(level().isTutorial ? stance::kOnTheSpot : stance::kTumbling);
+  player.Tumble(TouchedStance());
   BlockByBody(player, Direction(object().position() - player.hipsPosition()));
+}
+
+int DunkingOpponent::TouchedStance() const {
+  return level().isTutorial ? stance::kOnTheSpot : stance::kTumbling;
 }
 
 void DunkingOpponent::BlockByBody(PlayerController& player, Vec3 direction) {

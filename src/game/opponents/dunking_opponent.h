@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/level/player_controller.h"
 #include "game/opponents/opponent.h"
 
 namespace rimguard {
@@ -16,6 +17,8 @@ class DunkingOpponent : public Opponent {
   static constexpr float kTakeOffX = 8;
 
   void OnTouchedAfterCommit(PlayerController& player, const Contact& contact) override;
+  // How a player who touches him after the take-off tumbles.
+  virtual int TouchedStance() const;
   // The block by body contact. `direction` points from the player to him.
   void BlockByBody(PlayerController& player, Vec3 direction);
   // Puts the ball through the hoop, and falls.

@@ -1,5 +1,6 @@
 #include "game/opponents/enemies_controller.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/level/game_controller.h"
@@ -13,6 +14,10 @@ namespace {
 
 constexpr float kAdvancePauseSeconds = 1;
 constexpr float kLastTurnSeconds = 1.5F;
+constexpr std::size_t kSerialShooters = 3;
+constexpr float kRotationDelaySeconds = 0.1F;
+constexpr float kBetweenShotsSeconds = 0.6F;
+constexpr float kLastShotSeconds = 5;
 
 }  // namespace
 
@@ -25,12 +30,23 @@ void EnemiesController::LineUp() {
   Vec3 spot = firstSpot;
   for (Object* child : object().children()) {
     auto& enemy = *child->Get<Opponent>();
-    enemy.Position = spot;
-    child->SetPosition(spot);
+    const std::size_t place = allEnemies.size();
+    enemy.Position = place < fixedSpots.size() ? fixedSpots[place] : spot;
+    child->SetPosition(enemy.Position);
     allEnemies.emplace_back(enemy);
     spot.x -= kSpacing;
   }
-  shooterLocation_ = firstSpot.x;
+  TrimBallHolder();
+  shooterLocation_ = allEnemies.empty() ? firstSpot.x : allEnemies.front()->Position.x;
+}
+
+// With the balls in the shooters' hands, the level has exactly its count.
+void EnemiesController::TrimBallHolder() {
+  if (!ballHolder) return;
+  const auto kept = static_cast<std::size_t>(
+      std::max(tuning().serialShotLevelBallCount - static_cast<int>(kSerialShooters), 0));
+  const std::vector<Object*> balls = ballHolder->children();
+  for (std::size_t i = balls.size(); i-- > kept;) balls[i]->Destroy();
 }
 
 float EnemiesController::TakeShooterLocation() {
@@ -52,6 +68,36 @@ Sequence EnemiesController::HandleTurn() {
     co_await Seconds(kLastTurnSeconds);
     level().LevelCompleted();
   }
+  if (ballHolder && allEnemies.size() >= kSerialShooters) {
+    co_await Seconds(kRotationDelaySeconds);
+    co_await SerialRotation();
+  }
+}
+
+// The three shooters take turns at the holder until it is empty; then each who still holds a
+// ball shoots it, and the level ends a little later.
+Sequence EnemiesController::SerialRotation() {
+  for (std::size_t k = 0; HolderHasBalls(); k = (k + 1) % kSerialShooters) {
+    const Ref<Opponent> shooter = allEnemies[k];
+    co_await Until([shooter] { return !shooter || shooter->IsIdle(); });
+    if (shooter) shooter->Play();
+    co_await Seconds(kBetweenShotsSeconds);
+  }
+  for (std::size_t k = 0; k < kSerialShooters; ++k) {
+    Opponent& shooter = *allEnemies[k];
+    if (!shooter.ball || !shooter.IsIdle()) continue;
+    shooter.Play();
+    co_await Seconds(kBetweenShotsSeconds);
+  }
+  co_await Seconds(kLastShotSeconds);
+  level().LevelCompleted();
+}
+
+bool EnemiesController::HolderHasBalls() const {
+  for (const Object* ball : ballHolder->children()) {
+    if (!ball->doomed()) return true;
+  }
+  return false;
 }
 
 float EnemiesController::TakeTurnWait() {

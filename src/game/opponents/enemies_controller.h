@@ -15,6 +15,10 @@ class EnemiesController final : public GameComponent {
 
   // Where the front opponent stands. The line grows away from the hoop.
   Vec3 firstSpot{0};
+  // Where the first few stand instead, if the scene places them.
+  std::vector<Vec3> fixedSpots;
+  // The serial shooters' balls, of which the level keeps "serial_shot_level_ball_count" in all.
+  Ref<Object> ballHolder;
   // Those who have yet to commit, front first.
   std::vector<Ref<Opponent>> allEnemies;
 
@@ -31,6 +35,9 @@ class EnemiesController final : public GameComponent {
   void LineUp();
   Sequence WaitForLevelStart();
   Sequence HandleTurn();
+  void TrimBallHolder();
+  Sequence SerialRotation();
+  bool HolderHasBalls() const;
   float TakeTurnWait();
   Sequence Advance();
   Sequence RecoverFromFoul();

@@ -37,18 +37,22 @@ void Opponent::Play() {
 }
 
 void Opponent::Commit() {
-  canFaul = false;
   ++level().shotNumber;
   if (ball) ball->isShooting = true;
+  LeaveLine();
+}
+
+void Opponent::LeaveLine() {
+  canFaul = false;
   if (level().queue) level().queue->RunOtherEnemies();
 }
 
 void Opponent::OnCollisionEnter(const Contact& contact) {
   PlayerController* player = PlayerController::TouchedIn(contact);
   if (player == nullptr || isHit) return;
-  if (canFaul) {
+  if (Foulable()) {
     OnFouled(*player);
-  } else {
+  } else if (!canFaul) {
     OnTouchedAfterCommit(*player, contact);
   }
 }

@@ -23,6 +23,9 @@ class Opponent : public GameComponent {
   bool isHit = false;
 
   virtual bool CanPlay() const { return !ball || !ball->isShooting; }
+  // A touch now would be a foul.
+  virtual bool Foulable() const { return canFaul; }
+  bool IsIdle() const { return rig->animator->IsIn("Idle"); }
   void Play();
   // The line moves up one place: his home at once, and he himself a little later.
   void AdvanceHome(float distance) { Position.x += distance; }
@@ -51,6 +54,8 @@ class Opponent : public GameComponent {
   Animator& animator() const { return *rig->animator; }
   // From here a touch is no foul, and the line moves up.
   void Commit();
+  // The part of the commit that every kind shares: he is out of the line.
+  void LeaveLine();
   void StopMoving();
   // He flops and hears no more of the player; a little later he is out of everybody's way.
   void GoLimp();

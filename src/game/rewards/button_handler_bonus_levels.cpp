@@ -119,9 +119,9 @@ void ButtonHandler::StartBonusLevel(Component& mode, BonusMode bonusMode, Object
   for (const Ref<ParticleSystem>& confetti : level().confettis) confetti->Stop();
 }
 
-void ButtonHandler::LoseReward(std::string_view rewardType) {
-  const bool dunk = rewardType == "Dunk";
-  if (!dunk && rewardType != "Shot") return;
+// The no-thanks of the dunk and shot offers.
+void ButtonHandler::LoseBonusLevel(std::string_view word) {
+  const bool dunk = word == "Dunk";
   const Params params = {{dunk ? "Dunk Type" : "Shot Type", dunk ? OfferedDunk() : OfferedShot()}};
   (dunk ? dunkLevelPanel : shotLevelPanel)->Hide();
   const std::string event = dunk ? "dunk_level_rejected" : "shot_level_rejected";
@@ -131,9 +131,7 @@ void ButtonHandler::LoseReward(std::string_view rewardType) {
   } else {
     analytics().Event(event, saved().level() - 1, params);
     if (chestPanelWillShown) {
-      chestPanel->Show();
-      saved().SetInt(key::kCollectedKeyCount, 0);
-      saved().Save();
+      OpenKeyChest();
     } else {
       levelCompletedPanel->Show();
     }

@@ -1,8 +1,13 @@
+#include <utility>
+
 #include "game/level/game_controller.h"
 #include "game/rewards/earnings.h"
+#include "game/rewards/item_offers.h"
 #include "game/rewards/level_completed_panel_controller.h"
+#include "game/rewards/rewarded_game_over_panel_controller.h"
 #include "game/shell/ad_controller.h"
 #include "game/shell/button_handler.h"
+#include "game/shell/upgrade_panel_controller.h"
 
 namespace rimguard {
 namespace {
@@ -34,9 +39,31 @@ void ButtonHandler::GetLevelEarning() {
                     {{"Level Completed", "True"}});
 }
 
+void ButtonHandler::GetGameOverLevelEarning() {
+  rewardedGameOverPanel->Get<RewardedGameOverPanelController>()->ShowEarnings(GetGameOverEarning(),
+                                                                              "NoThanksButton");
+  analytics().Event("levelend_claimx3_declined", saved().level(), {{"Level Completed", "False"}});
+}
+
 void ButtonHandler::ContinueAfterPayout(bool watchedVideo) {
+  if (UpgradePanelIsDue()) {
+    auto& upgrades = *upgradePanel->Get<UpgradePanelController>();
+    upgrades.cameFromGameOver = false;
+    upgrades.cameFromStartPanel = false;
+    return SwitchPanel(*levelCompletedPanel, *upgradePanel);
+  }
+  if (tuning().claimComesAfter3x && ShowPendingItemPanel()) return;
   if (!watchedVideo) ads().ShowInterstitial();
   ChangeLevel();
+}
+
+bool ButtonHandler::ShowPendingItemPanel() {
+  for (const ItemOffer& offer : ItemOffers()) {
+    if (!std::exchange(this->*offer.willShown, false)) continue;
+    SwitchPanel(*levelCompletedPanel, *(this->*offer.panel));
+    return true;
+  }
+  return false;
 }
 
 }  // namespace rimguard

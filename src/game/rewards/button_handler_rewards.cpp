@@ -3,8 +3,13 @@
 #include "game/level/player_controller.h"
 #include "game/modes/christmas_panel_controller.h"
 #include "game/opponents/enemies_controller.h"
+#include "game/rewards/chest_panel_controller.h"
+#include "game/rewards/daily_quests_panel_controller.h"
 #include "game/rewards/daily_tasks_and_achievements_controller.h"
+#include "game/rewards/dynamic_reward_bar_controller.h"
+#include "game/rewards/item_offers.h"
 #include "game/rewards/level_completed_panel_controller.h"
+#include "game/rewards/rewarded_game_over_panel_controller.h"
 #include "game/shell/ad_controller.h"
 #include "game/shell/button_handler.h"
 #include "game/shell/start_panel_controller.h"
@@ -12,11 +17,9 @@
 namespace rimguard {
 namespace {
 
-constexpr int kPlainMultiplier = 3;
-
 using Hub = ButtonHandler;
 
-// One thing that a video can earn.
+// One thing that a video can earn. Kinds of item are rows of their own table, in item_offers.cpp.
 struct RewardType {
   std::string_view name;
   // After a win the saved level is already the next one; such claims name the one before.
@@ -40,11 +43,17 @@ constexpr RewardType kRewardTypes[] = {
      .claimedAfterWin = true,
      .grant =
          [](Hub& hub) {
-           hub.GiveCollectableReward();
            hub.analytics().Event("RW_claimx3", hub.saved().level() - 1,
                                  {{"Level Completed", "True"}});
+           hub.GiveCollectableReward();
          },
      .skip = [](Hub& hub) { PayLevelEnd(hub, 1, "NoThanksButton"); }},
+    {.name = "Game Over Collectable",
+     .grant =
+         [](Hub& hub) {
+           hub.analytics().Event("RW_claimx3", hub.saved().level(), {{"Level Completed", "False"}});
+           hub.GiveGameOverCollectableReward();
+         }},
     {.name = "Second Chance",
      .grant = [](Hub& hub) { hub.GiveSecondChance(); },
      .skip =
@@ -61,6 +70,10 @@ constexpr RewardType kRewardTypes[] = {
            hub.GameOver(fail_reason::kClosedSkipLevel);
          }},
     {.name = "Fever Mode", .event = "RW_FeverMode", .grant = [](Hub& hub) { hub.GiveFeverMode(); }},
+    {.name = "More Keys",
+     .claimedAfterWin = true,
+     .event = "RW_MoreKeys",
+     .grant = [](Hub& hub) { hub.GiveMoreKeys(); }},
     {.name = "Upgrade Fan",
      .event = "RW_FanUpgrade",
      .grant = [](Hub& hub) { Menu(hub).WatchFanVideo(); }},
@@ -103,6 +116,10 @@ constexpr RewardType kRewardTypes[] = {
            hub.saved().AddGems(hub.GetEarning());
            hub.GiveRestartHalloweenLevel();
          }},
+    {.name = "Refresh Daily Quests",
+     .claimedAfterWin = true,
+     .event = "RW_RefreshDailyQuests",
+     .grant = [](Hub& hub) { hub.GiveRefreshDailyQuests(); }},
 };
 
 const RewardType* FindRewardType(std::string_view name) {
@@ -116,15 +133,24 @@ const RewardType* FindRewardType(std::string_view name) {
 
 void ButtonHandler::Claim(std::string_view rewardType) {
   const RewardType* type = FindRewardType(rewardType);
+  const bool afterWin =
+      (type != nullptr && type->claimedAfterWin) || FindOfferByRewardType(rewardType) != nullptr;
   ads().rewardType = rewardType;
-  ads().ShowRewarded(saved().level() - (type != nullptr && type->claimedAfterWin ? 1 : 0));
+  ads().ShowRewarded(saved().level() - (afterWin ? 1 : 0));
 }
 
-void ButtonHandler::BeforeRewardedVideo(int /*claimLevel*/) {}
+// The bar on screen stops where it is, and what it shows is what the claim pays.
+void ButtonHandler::BeforeRewardedVideo(int /*claimLevel*/) {
+  const std::string& type = ads().rewardType;
+  if (type == "Collectable" || type == "Game Over Collectable") LockShownBar(world());
+}
 
 void ButtonHandler::OnRewardedResult(bool completed) { GiveReward(completed); }
 
 void ButtonHandler::GiveReward(bool completed) {
+  if (const ItemOffer* offer = FindOfferByRewardType(ads().rewardType)) {
+    return GiveItemReward(*offer, completed);
+  }
   const RewardType* type = FindRewardType(ads().rewardType);
   if (type == nullptr) return;
   if (completed) {
@@ -135,8 +161,14 @@ void ButtonHandler::GiveReward(bool completed) {
   }
 }
 
+// Where no bar is on screen, as after the Halloween level, the claim is the plain one.
 void ButtonHandler::GiveCollectableReward() {
-  PayLevelEnd(*this, kPlainMultiplier, "RewardButton");
+  PayLevelEnd(*this, ShownBarMultiplier(world()), "RewardButton");
+}
+
+void ButtonHandler::GiveGameOverCollectableReward() {
+  rewardedGameOverPanel->Get<RewardedGameOverPanelController>()->ShowEarnings(
+      GetGameOverEarning() * ShownBarMultiplier(world()), "RewardButton");
 }
 
 void ButtonHandler::GiveSecondChance() {
@@ -148,7 +180,14 @@ void ButtonHandler::GiveSecondChance() {
 
 void ButtonHandler::GiveSkipLevel() {
   skipLevelPanel->Hide();
-  if (InScene(Scene::kBoss)) saved().Increment(key::kCurrentBossIndex);
+  const int skipped = saved().level();
+  if (InScene(Scene::kBoss)) {
+    saved().Increment(key::kCurrentBossIndex);
+    saved().Save();
+  } else if (Remainder(skipped, tuning().inGameItemLevelRepetition) == 0 &&
+             playerCollectedInGameCollectable) {
+    IncreaseInGameItemIndex();
+  }
   level().isLevelCompleted = true;
   LevelCompleted("Skip Level Button");
 }
@@ -159,6 +198,8 @@ void ButtonHandler::GiveFeverMode() {
   if (pausePanel->shown()) ResumeGame();
 }
 
+void ButtonHandler::GiveMoreKeys() { chestPanel->Get<ChestPanelController>()->ResetKeys(); }
+
 void ButtonHandler::GiveHalloweenLevel() {
   quests().SetPlayedBonusLevelCount();
   LoadScene(Scene::kHalloween);
@@ -167,6 +208,13 @@ void ButtonHandler::GiveHalloweenLevel() {
 void ButtonHandler::GiveRestartHalloweenLevel() {
   saved().AddGems(GetEarning());
   GiveHalloweenLevel();
+}
+
+void ButtonHandler::GiveRefreshDailyQuests() {
+  quests().SetDailyQuests();
+  auto& panel = *dailyQuestsPanel->Get<DailyQuestsPanelController>();
+  panel.ShowDailyQuests();
+  panel.SetKeyImages();
 }
 
 }  // namespace rimguard

@@ -20,17 +20,32 @@ void LevelCompletedPanelController::OnCreate() {
 }
 
 void LevelCompletedPanelController::OnEnable() {
+  ChooseBar();
   levelText->text = Title();
   SetLabels();
   OfferWayOut();
   ShowProgress();
+  const Ref<Object>& staticRewardBar = bars.staticRewardBar;
   if (paysAtOnce() && staticRewardBar->shownSelf()) {
     // In a frame, once the counter has been shown too.
-    After(0, [this] {
+    After(0, [this, staticRewardBar] {
       gemCounter->PayOut(hub().GetEarning(), *staticRewardBar, saved().level(), kPayoutReason);
     });
     staticRewardBar->Hide();
   }
+}
+
+// The same choice as the claim's: the bar that is on screen is the one that pays.
+void LevelCompletedPanelController::ChooseBar() {
+  if (!tuning().useDynamicRewardBar || InScene(Scene::kHalloween) ||
+      level().bonusMode == BonusMode::kThreePointContest) {
+    return;
+  }
+  using Choice = RewardBars::Choice;
+  const Choice first = tuning().useSecondDynamicRewardBar ? Choice::kV2 : Choice::kV1;
+  const Choice byRemainder[] = {first, Choice::kStatic, Choice::kV1};
+  bars.Show(byRemainder[Remainder(saved().level() - 1, 3)]);
+  bars.SetEarning([this] { return WholeGems(LevelEarning(game(), level().BlockCount)); });
 }
 
 bool LevelCompletedPanelController::paysAtOnce() const {
@@ -69,7 +84,7 @@ void LevelCompletedPanelController::OfferWayOut() {
 void LevelCompletedPanelController::ShowProgress() {
   const BonusMode mode = level().bonusMode;
   if (mode == BonusMode::kThreePointContest) {
-    staticRewardBar->Hide();
+    bars.staticRewardBar->Hide();
     Cycling(contestPictures, saved().GetInt(key::kThreePointContestLevel) - 1)->Show();
   }
 
@@ -96,14 +111,16 @@ void LevelCompletedPanelController::SettleHalloweenLevel() {
 }
 
 void LevelCompletedPanelController::ShowEarnings(int earning, std::string_view startObj) {
+  if (paid_) return;
+  paid_ = true;
   Run(ShowEarningsSequence(earning, startObj == "RewardButton"));
 }
 
 Sequence LevelCompletedPanelController::ShowEarningsSequence(int earning, bool claimed) {
   saved().Increment(key::kUpgradePanelCounter);
   MakeButtonsDisable();
-  gemCounter->PayOut(earning, claimed ? *staticRewardBar : *noThanksButton, saved().level() - 1,
-                     kPayoutReason);
+  gemCounter->PayOut(earning, claimed ? *rewardText->object().parent() : *noThanksButton,
+                     saved().level() - 1, kPayoutReason);
   co_await Seconds(kPayoutSeconds);
 
   hub().ContinueAfterPayout(claimed);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/button.h"
+#include "game/rewards/dynamic_reward_bar_controller.h"
 #include "game/rewards/gem_counter.h"
 #include "game/shell/court_story.h"
 
@@ -16,8 +17,8 @@ class LevelCompletedPanelController final : public GameComponent {
   Ref<Text> levelText;
   Ref<GemCounter> gemCounter;
   Ref<CourtStory> LevelStoryUI;
-  // The three-times claim and its label.
-  Ref<Object> staticRewardBar;
+  // The three-times claim, with its label, and the bars that may stand in for it.
+  RewardBars bars;
   Ref<Text> rewardText;
   Ref<Object> noThanksButton;
   Ref<Text> earningText;
@@ -33,8 +34,9 @@ class LevelCompletedPanelController final : public GameComponent {
   Ref<Object> oldRecordMark;
   Ref<Text> oldRecordText;
 
-  // `startObj` is "RewardButton" after a claim, or "NoThanksButton".
+  // `startObj` is "RewardButton" after a claim, or "NoThanksButton". Pays once a showing.
   void ShowEarnings(int earning, std::string_view startObj);
+  bool paid() const { return paid_; }
 
  private:
   void OnCreate() override;
@@ -45,9 +47,12 @@ class LevelCompletedPanelController final : public GameComponent {
   void SetLabels();
   void OfferWayOut();
   void ShowProgress();
+  void ChooseBar();
   void SettleHalloweenLevel();
   void MakeButtonsDisable();
   Sequence ShowEarningsSequence(int earning, bool claimed);
+
+  bool paid_ = false;
 };
 
 }  // namespace rimguard

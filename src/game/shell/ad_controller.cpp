@@ -1,7 +1,9 @@
 #include "game/shell/ad_controller.h"
 
 #include "engine/ui/rect.h"
+#include "game/common/tags.h"
 #include "game/shell/button_handler.h"
+#include "game/shop/market_controller.h"
 #include "services/build_settings.h"
 
 namespace rimguard {
@@ -78,6 +80,12 @@ void AdController::OnRewardedResult(RewardedResult result) {
 void AdController::RewardedWatched(bool completed) {
   canShowInterstitial = false;
   ResetCountdown();
+  if (rewardType == "ShopReward") {
+    if (Object* shop = world().FindByTag(tag::kMarketController)) {
+      if (auto* market = shop->Get<MarketController>()) market->GiveReward(completed);
+    }
+    return;
+  }
   if (game().hub) hub().OnRewardedResult(completed);
 }
 

@@ -10,6 +10,8 @@ namespace rimguard {
 
 class GamePlayPanelController;
 class Text;
+struct ItemOffer;
+class UpgradePanelController;
 
 // The hub: every level scene has one. It routes the saved level to its scene, runs the level's
 // life around the play itself, switches between panels and pays what videos earn. Buttons are
@@ -71,6 +73,13 @@ class ButtonHandler final : public GameComponent {
   bool playerCollectedKey = false;
   bool playerCollectedChest = false;
   bool chestPanelWillShown = false;
+  // Item reward panels still due after the level-end payout, in the order they are shown.
+  bool bossWillShown = false;
+  bool sneakerWillShown = false;
+  bool hatWillShown = false;
+  bool sleeveWillShown = false;
+  bool bagWillShown = false;
+  bool ballWillShown = false;
 
   GamePlayPanelController& playPanel() const;
 
@@ -98,9 +107,13 @@ class ButtonHandler final : public GameComponent {
   void OpenInstagramPage();
   void RateUs();
   void OpenMarket();
+  void CloseMarket();
   void OpenNewHoopsAndStickersMarket();
   void CloseNewHoopsAndStickers();
   void OpenUpgradePanel();
+  void CloseUpgradePanel();
+  // The incremental modes show the upgrade panel every so many level ends.
+  bool UpgradePanelIsDue() const;
   void OpenDailyQuestsPanel();
   void CloseDailyQuestsPanel();
   void CloseAchievementsPanel();
@@ -132,22 +145,55 @@ class ButtonHandler final : public GameComponent {
   void ClaimFeverMode() { Claim("Fever Mode"); }
   void ClaimHalloweenLevel() { Claim("Halloween Level"); }
   void ClaimRestartHalloweenLevel() { Claim("Restart Halloween Level"); }
+  void ClaimGameOverCollectableReward() { Claim("Game Over Collectable"); }
+  void ClaimSneakerReward() { Claim("Sneaker"); }
+  void ClaimHatReward() { Claim("Hat"); }
+  void ClaimSleeveReward() { Claim("Sleeve"); }
+  void ClaimBagReward() { Claim("Bag"); }
+  void ClaimBallReward() { Claim("Ball"); }
+  void ClaimCharacterReward() { Claim("Character"); }
+  void ClaimMoreKeys() { Claim("More Keys"); }
+  void ClaimRefreshDailyQuests() { Claim("Refresh Daily Quests"); }
   void BeforeRewardedVideo(int claimLevel);
   void OnRewardedResult(bool completed);
   void GiveReward(bool completed);
   void GiveCollectableReward();
+  void GiveGameOverCollectableReward();
   void GiveSecondChance();
   void GiveSkipLevel();
   void GiveFeverMode();
   void GiveHalloweenLevel();
   void GiveRestartHalloweenLevel();
+  void GiveMoreKeys();
+  void GiveRefreshDailyQuests();
+
+  // Item offers. The no-thanks buttons pass "Player", "Sneaker", "Hat", "Sleeve", "Bag" or "Ball",
+  // and those of the bonus offers "Dunk" or "Shot".
+  void LoseReward(std::string_view rewardType);
+  void MakeOwnInGameItem();
+  void MakeOwnCurrentBoss();
+  // Steps the offer of this level's kind, and the kind's turn.
+  void IncreaseInGameItemIndex();
+  // What the level end asks of this level's offer, and the marks it leaves in the old shop.
+  bool OwnCurrentInGameItemAfterLevelCompleted() const;
+  void MakeCurrentInGameItemShown();
+  bool OwnCurrentBossAfterLevelCompleted() const;
+  void MakeCurrentBossShown();
+  void OpenItemPanel(const ItemOffer& offer, float delay);
+  void OpenItemPanelLater(const ItemOffer& offer);
+  void HideItemPanels();
+  void OpenMarketFromClaimPanel(int panelNumber);
+
+  // The key chest.
+  void OpenKeyChest();
+  void CloseChestPanel();
+  void OpenMarketFromChestPanel();
 
   // Bonus levels. The no-thanks buttons of the dunk and shot offers pass "Dunk" and "Shot".
   void ClaimDunkLevel() { Claim("Dunk Level"); }
   void ClaimShotLevel() { Claim("Shot Level"); }
   void GiveDunkLevel();
   void GiveShotLevel();
-  void LoseReward(std::string_view rewardType);
   void GiveDunkContestLevel(int dunkSelectionNumber);
   void ClaimDunkContestRestartLevel() { GiveDunkContestRestartLevel(); }
   void GiveDunkContestRestartLevel();
@@ -167,6 +213,7 @@ class ButtonHandler final : public GameComponent {
   int GetEarning();
   int GetGameOverEarning();
   void GetLevelEarning();
+  void GetGameOverLevelEarning();
 
   // Settings and haptics.
   void ApplySettings();
@@ -190,7 +237,12 @@ class ButtonHandler final : public GameComponent {
   void LeaveWithInterstitial();
 
   void CountWinForQuests();
+  void CountKeys();
+  void IncrementalModeUpgrades();
+  // After a loss, ahead of `next`, which it remembers by that flag of the panel.
+  void ShowUpgradePanelAfterLoss(bool UpgradePanelController::*next);
   void ShowPanelAfterWin();
+  void ShowPanelAfterBossLevel();
   Sequence ShowPanelAfterLoss(std::string failReason);
   Ref<Object> PanelAfterFirstLoss(std::string_view failReason) const;
 
@@ -199,6 +251,14 @@ class ButtonHandler final : public GameComponent {
   void GateDiscount();
   void GateTrend();
   Sequence CountDownDiscount(long long seconds);
+
+  void GiveItemReward(const ItemOffer& offer, bool completed);
+  void RouteAfterItemClaim(const ItemOffer& offer);
+  Sequence ChangeLevelByClosingReward();
+  void LoseBonusLevel(std::string_view word);
+  void OpenMarketOnTab(int panelNumber, bool comingFromClaim);
+  bool ShowPendingItemPanel();
+  void ShowPanelAfterItemLevel();
 
   void CloseContestOffer(Object& panel, bool& cameFromContest);
   void StartBonusLevel(Component& mode, BonusMode bonusMode, Object& offer);

@@ -1,17 +1,22 @@
 #include <utility>
 
+#include "game/level/energy_bar_controller.h"
 #include "game/level/game_controller.h"
 #include "game/level/game_play_panel_controller.h"
+#include "game/level/incremental_controller.h"
 #include "game/opponents/enemies_controller.h"
 #include "game/rewards/daily_tasks_and_achievements_controller.h"
+#include "game/rewards/item_offers.h"
 #include "game/shell/ad_controller.h"
 #include "game/shell/button_handler.h"
 #include "game/shell/r_manager.h"
+#include "game/shell/upgrade_panel_controller.h"
 
 namespace rimguard {
 namespace {
 
 constexpr float kLossPauseSeconds = 1;
+constexpr int kKeysPerChest = 3;
 
 }  // namespace
 
@@ -50,8 +55,10 @@ void ButtonHandler::LevelCompleted(std::string_view levelCompleteType) {
   analytics().LevelCompleted(won, {{"Level Complete Type", levelCompleteType},
                                    {"Level Type", world().sceneName()},
                                    {"Blocked Shots", level().blockedShots}});
+  IncrementalModeUpgrades();
   saved().SetInt(key::kLevel, won + 1);
   saved().Save();
+  CountKeys();
   if (won == tuning().ratePanelOpenLevel && tuning().useRateUs) {
     world().Create("Review Manager").Add<RManager>();
   }
@@ -68,7 +75,60 @@ void ButtonHandler::CountWinForQuests() {
   if (saved().level() % GameController::kLevelsPerCourt == 0) quests().SetCompletedCourts();
 }
 
+void ButtonHandler::IncrementalModeUpgrades() {
+  if (!tuning().useIncrementalUpgradeMode || InScene(Scene::kHalloween)) return;
+  if (auto* incremental = level().energyBar->object().Get<IncrementalController>()) {
+    incremental->HandleIncremental();
+  }
+}
+
+void ButtonHandler::CountKeys() {
+  if (playerCollectedKey) {
+    if (saved().Increment(key::kCollectedKeyCount) >= kKeysPerChest) chestPanelWillShown = true;
+    saved().Save();
+  } else if (playerCollectedChest) {
+    chestPanelWillShown = true;
+  }
+}
+
 void ButtonHandler::ShowPanelAfterWin() {
+  const int won = saved().level() - 1;
+  const bool itemLevel =
+      Remainder(won, tuning().inGameItemLevelRepetition) == 0 && playerCollectedInGameCollectable;
+  if (InScene(Scene::kBoss) && !OwnCurrentBossAfterLevelCompleted()) {
+    ShowPanelAfterBossLevel();
+  } else if (itemLevel) {
+    ShowPanelAfterItemLevel();
+  } else {
+    gamePlayPanel->Hide();
+    if (ShowBonusOffer("End")) return;
+    if (chestPanelWillShown) return OpenKeyChest();
+    levelCompletedPanel->Show();
+  }
+}
+
+void ButtonHandler::ShowPanelAfterBossLevel() {
+  const ItemOffer& offer = OfferOf(MainCategories::Player);
+  if (!tuning().useNewMarket) MakeCurrentBossShown();
+  if (!tuning().claimComesAfter3x) return OpenItemPanelLater(offer);
+  bossWillShown = true;
+  SwitchPanel(*gamePlayPanel, *levelCompletedPanel);
+}
+
+void ButtonHandler::ShowPanelAfterItemLevel() {
+  const int position = saved().GetInt(key::kCurrentIndexInCollectableArray) - 1;
+  const ItemCategory* kind = FindCategory(Cycling(tuning().collectableOrderArray, position));
+  const ItemOffer* offer = kind != nullptr ? FindOfferByRewardType(kind->word) : nullptr;
+  // A kind that is no item offers nothing, and the level ends as any other.
+  if (offer == nullptr || offer->category == MainCategories::Player) {
+    return SwitchPanel(*gamePlayPanel, *levelCompletedPanel);
+  }
+  if (!tuning().useNewMarket) MakeCurrentInGameItemShown();
+  if (OwnCurrentInGameItemAfterLevelCompleted()) {
+    return SwitchPanel(*gamePlayPanel, *levelCompletedPanel);
+  }
+  if (!tuning().claimComesAfter3x) return OpenItemPanelLater(*offer);
+  this->*offer->willShown = true;
   gamePlayPanel->Hide();
   if (!ShowBonusOffer("End")) levelCompletedPanel->Show();
 }
@@ -84,18 +144,38 @@ void ButtonHandler::GameOver(std::string_view failReason) {
 
 Sequence ButtonHandler::ShowPanelAfterLoss(std::string failReason) {
   co_await Seconds(kLossPauseSeconds);
+  using Upgrades = UpgradePanelController;
   // The Halloween level has no queue to resume and no place in the order to skip.
   if (std::exchange(level().secondChanceUsed, true) || InScene(Scene::kHalloween)) {
-    GameOverByClosingSecondChance();
-  } else {
-    SwitchPanel(*gamePlayPanel, *PanelAfterFirstLoss(failReason));
+    if (UpgradePanelIsDue()) co_return ShowUpgradePanelAfterLoss(&Upgrades::gameOverPanelWillShown);
+    co_return GameOverByClosingSecondChance();
   }
+  const Ref<Object> next = PanelAfterFirstLoss(failReason);
+  const bool cutShort = failReason == fail_reason::kFaul || failReason == fail_reason::kHearthEnded;
+  const int mode = tuning().incrementalMode_Version_1_73;
+  const bool upgradesFirst = cutShort ? UpgradePanelIsDue() : mode == 2 || mode == 3;
+  if (upgradesFirst) {
+    co_return ShowUpgradePanelAfterLoss(
+        next == rewardedGameOverPanel ? &Upgrades::rewardedGameOverPanelWillShown
+        : next == secondChancePanel   ? &Upgrades::secondChancePanelWillShown
+                                      : &Upgrades::skipPanelWillShown);
+  }
+  SwitchPanel(*gamePlayPanel, *next);
 }
 
 Ref<Object> ButtonHandler::PanelAfterFirstLoss(std::string_view failReason) const {
   const bool cutShort = failReason == fail_reason::kFaul || failReason == fail_reason::kHearthEnded;
   const bool canResume = cutShort && level().queue && !level().queue->allEnemies.empty();
+  if (tuning().useRewardedGameOverPanel) return rewardedGameOverPanel;
   return canResume ? secondChancePanel : skipLevelPanel;
+}
+
+void ButtonHandler::ShowUpgradePanelAfterLoss(bool UpgradePanelController::*next) {
+  auto& upgrades = *upgradePanel->Get<UpgradePanelController>();
+  upgrades.*next = true;
+  upgrades.cameFromGameOver = true;
+  upgrades.cameFromStartPanel = false;
+  SwitchPanel(*gamePlayPanel, *upgradePanel);
 }
 
 void ButtonHandler::GameOverByClosingSecondChance() {

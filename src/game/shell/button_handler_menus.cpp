@@ -3,7 +3,11 @@
 #include "engine/audio/mixer.h"
 #include "game/level/game_controller.h"
 #include "game/modes/christmas_panel_controller.h"
+#include "game/rewards/item_offers.h"
+#include "game/shell/ad_controller.h"
 #include "game/shell/button_handler.h"
+#include "game/shell/upgrade_panel_controller.h"
+#include "game/shop/market_controller.h"
 #include "services/build_settings.h"
 
 namespace rimguard {
@@ -23,14 +27,42 @@ void ButtonHandler::OpenInstagramPage() {
 }
 void ButtonHandler::RateUs() { services().links.Open(build_settings::kStorePageLink); }
 
+// Showing the shop's panel opens it on its stored main tab.
 void ButtonHandler::OpenMarket() {
+  MarketController::comeFromMarketButton = true;
+  MarketController::openPanelNumber = 0;
   SwitchPanel(*startPanel, *marketPanel);
   analytics().Event("shop_icon_clicked", saved().level());
 }
 
 void ButtonHandler::OpenNewHoopsAndStickersMarket() {
   MarkPromptShown(key::kIsNewHoopsAndStickersPromptShow);
+  MarketController::openPanelNumber = 14;
+  MarketController::comeFromMarketButton = true;
   SwitchPanel(*hoopAndStickerPromptPanel, *marketPanel);
+}
+
+// Back to wherever the shop was opened from.
+void ButtonHandler::CloseMarket() {
+  using Shop = MarketController;
+  if (auto* shop = marketPanel->Get<Shop>()) shop->SaveAllChangesBeforeClosingMarket();
+  Ref<Object> next = levelCompletedPanel;
+  if (std::exchange(Shop::comeFromMarketButton, false)) {
+    next = startPanel;
+  } else if (std::exchange(Shop::comeFromChestPanel, false)) {
+    next = levelCompletedPanel;
+  } else if (std::exchange(Shop::comeFromChristmasPanel, false)) {
+    next = christmasPanel;
+  } else if (std::exchange(Shop::comeFromDunkContestPanel, false)) {
+    ChangeLevel();
+    ads().ShowInterstitial();
+    return;
+  } else if (tuning().claimComesAfter3x) {
+    ads().ShowInterstitial();
+    ChangeLevel();
+    return;
+  }
+  SwitchPanel(*marketPanel, *next);
 }
 
 void ButtonHandler::CloseNewHoopsAndStickers() {
@@ -62,7 +94,49 @@ void ButtonHandler::ClosePrompt(Object& prompt) {
   SwitchPanel(prompt, *startPanel);
 }
 
-void ButtonHandler::OpenUpgradePanel() { SwitchPanel(*startPanel, *upgradePanel); }
+void ButtonHandler::OpenUpgradePanel() {
+  auto& upgrades = *upgradePanel->Get<UpgradePanelController>();
+  if (tuning().incrementalMode_Version_1_73 == 3) {
+    upgrades.cameFromStartPanel = true;
+    upgrades.cameFromGameOver = false;
+  }
+  SwitchPanel(*startPanel, *upgradePanel);
+}
+
+bool ButtonHandler::UpgradePanelIsDue() const {
+  const int mode = tuning().incrementalMode_Version_1_73;
+  return (mode == 2 || mode == 3) && Remainder(saved().GetInt(key::kUpgradePanelCounter),
+                                               tuning().incrementalPanelRepetition) == 0;
+}
+
+void ButtonHandler::CloseUpgradePanel() {
+  auto& upgrades = *upgradePanel->Get<UpgradePanelController>();
+  const int mode = tuning().incrementalMode_Version_1_73;
+  if (mode == 1 || std::exchange(upgrades.cameFromStartPanel, false)) {
+    return SwitchPanel(*upgradePanel, *startPanel);
+  }
+  if (mode != 2 && mode != 3) return;
+  if (std::exchange(upgrades.cameFromGameOver, false)) {
+    using Flag = bool UpgradePanelController::*;
+    const std::pair<Flag, Ref<Object>> afterLoss[] = {
+        {&UpgradePanelController::secondChancePanelWillShown, secondChancePanel},
+        {&UpgradePanelController::skipPanelWillShown, skipLevelPanel},
+        {&UpgradePanelController::rewardedGameOverPanelWillShown, rewardedGameOverPanel}};
+    for (const auto& [flag, panel] : afterLoss) {
+      if (std::exchange(upgrades.*flag, false)) return SwitchPanel(*upgradePanel, *panel);
+    }
+    upgrades.gameOverPanelWillShown = false;
+    SwitchPanel(*upgradePanel, *gameOverPanel);
+    return ads().ShowInterstitial();
+  }
+  for (const ItemOffer& offer : ItemOffers()) {
+    if (std::exchange(this->*offer.willShown, false)) {
+      return SwitchPanel(*upgradePanel, *(this->*offer.panel));
+    }
+  }
+  ads().ShowInterstitial();
+  ChangeLevel();
+}
 
 void ButtonHandler::OpenDailyQuestsPanel() {
   analytics().Event("daily_quest_panel_opened", saved().level());

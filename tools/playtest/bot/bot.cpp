@@ -10,6 +10,8 @@ namespace {
 
 // The buttons that move on without a video or a purchase, by their operation.
 constexpr std::string_view kWaysOn[] = {
+    // An interstitial advert closes on a tap.
+    "CloseAd",
     "LoseReward",
     "GetLevelEarning",
     "SecondChanceRestartGame",
@@ -36,7 +38,11 @@ void Bot::Act() {
 }
 
 void Bot::Play() {
-  const std::optional<Vec2> leap = defender_.Decide(*world_.Shared<Game>().level);
+  GameController& level = *world_.Shared<Game>().level;
+  const std::string_view scene = world_.sceneName();
+  const std::optional<Vec2> leap = scene == "ShotLevel"   ? shooter_.Decide(level)
+                                   : scene == "DunkLevel" ? dunker_.Decide(level)
+                                                          : defender_.Decide(level);
   if (leap && gesture_.empty()) Swipe(*leap);
 }
 

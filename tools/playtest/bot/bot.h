@@ -4,6 +4,8 @@
 
 #include "engine/input/input.h"
 #include "playtest/bot/defender_bot.h"
+#include "playtest/bot/dunker_bot.h"
+#include "playtest/bot/shooter_bot.h"
 
 namespace rimguard {
 
@@ -23,6 +25,8 @@ class Bot {
 
   World& world_;
   DefenderBot defender_;
+  ShooterBot shooter_;
+  DunkerBot dunker_;
   // What the finger has yet to do, one event a frame.
   std::deque<InputEvent> gesture_;
 };

@@ -18,8 +18,12 @@ class DefenderBot {
 
  private:
   std::optional<Flight> WatchBall(World& world);
+  // The boss with health is beaten by leaping into him, not at his ball.
+  std::optional<Flight> WatchBoss(World& world);
 
   Ref<BallController> watched_;
+  Ref<Object> boss_;
+  FlightTracker bossTracker_;
   FlightTracker tracker_;
 };
 

@@ -1,0 +1,125 @@
+// The chest that pays a quest or an achievement, and the key chest of nine boxes.
+#include "content/panels/panels.h"
+#include "content/panels/reward_pieces.h"
+#include "content/props/chest.h"
+#include "game/rewards/chest_panel_controller.h"
+#include "game/rewards/daily_quests_panel_controller.h"
+
+namespace rimguard {
+namespace {
+
+using Hub = ButtonHandler;
+
+Object& BuildGiftCard(World& world) {
+  const Widget card(CreateNode(world, "Gift Card", {300, 340}));
+  card.Picture(CardPlate(hue::kGold, 50));
+  card.Sunburst(Sized(Vec2(420)), kWhite.WithAlpha(0.6F));
+  card.Group(Stretched(Vec2(30))).node().name = "Picture";
+  return card.node();
+}
+
+Object& BuildFlyingKey(World& world) {
+  const Widget key(CreateNode(world, "Flying Key", Vec2(100)));
+  key.Icon("key");
+  return key.node();
+}
+
+void BuildOpenChestPanel(Object& canvas, Hub& hub, const RenderTexturePtr& view) {
+  const Panel panel = AddPanel(canvas, "openChestPanel", Backdrop::kSolid);
+  auto& opening = panel.root.node().Add<OpenChestPanelController>();
+  hub.openChestPanel = panel.root;
+  panel.body.Sunburst(At({0, 200}, Vec2(1300)), kSunYellow.WithAlpha(0.5F));
+  panel.body.View(At({0, 200}, Vec2(1000))).Get<RawImage>().texture = view;
+
+  opening.bronzeChestTemplate = [](World& world) -> ChestModel& {
+    return BuildChest(world, ChestType::kBronze);
+  };
+  opening.silverChestTemplate = [](World& world) -> ChestModel& {
+    return BuildChest(world, ChestType::kSilver);
+  };
+  opening.goldenChestTemplate = [](World& world) -> ChestModel& {
+    return BuildChest(world, ChestType::kGolden);
+  };
+  opening.giftCard = BuildGiftCard;
+  opening.cardLayer = panel.body.Group();
+  opening.screenCenter = panel.body.Group(At({0, -330}, Vec2(0)));
+  opening.itemPicture = BuildItemPicture;
+  opening.achievementPicture = BuildAchievementPicture;
+  opening.gemPicture = BuildGemPicture;
+  opening.keyPicture = BuildKeyPicture;
+
+  const Widget keys = panel.body.Row(At(anchor::kTop, {0, -260}, {400, 130}), 20).Hidden();
+  opening.keyRow = keys;
+  for (int slot = 0; slot < 3; ++slot) {
+    opening.keyImages.emplace_back(keys.Icon("key", Sized(Vec2(110))).Get<Image>());
+  }
+  opening.collectButton =
+      panel.body
+          .PushButton(
+              {"Collect", hue::kGreen}, At(anchor::kBottom, {0, 300}, kButtonSize),
+              Bind("CollectBigReward", opening, &OpenChestPanelController::CollectBigReward))
+          .Pulsing()
+          .Hidden()
+          .PoppingIn()
+          .Get<Button>();
+}
+
+void AddBoxes(ChestPanelController& chest, const Widget& card) {
+  const Widget grid = card.Column(At({0, -10}, {700, 0}), 20, 0.5F);
+  for (int row = 0; row < 3; ++row) {
+    const Widget line = grid.Row(Sized({700, 220}), 20);
+    for (int column = 0; column < 3; ++column) {
+      const int box = 3 * row + column;
+      const Widget button =
+          line.Picture(ButtonPlate(hue::kBlue, 40), Sized({220, 220}))
+              .Pressable(Bind("OpenChest", chest, &ChestPanelController::OpenChest, box));
+      // An opened box keeps its colour, and shows what it held.
+      button.Get<Button>().greysOut = false;
+      const Widget picture = button.Group(FaceOf(Vec2(18)));
+      const Widget lid = button.Group(FaceOf(Vec2(18)));
+      lid.Icon("gift", Sized(Vec2(150))).Bobbing();
+      chest.buttons.push_back({button.Get<Button>(), lid, picture});
+    }
+  }
+}
+
+void BuildChestPanel(Object& canvas, Hub& hub) {
+  const Panel panel = AddPanel(canvas, "chestPanel", Backdrop::kSolid);
+  auto& chest = panel.root.node().Add<ChestPanelController>();
+  hub.chestPanel = panel.root;
+  const Widget card = panel.body.Dialog("Key Chest", {1000, 1500}, hue::kGold);
+  const Widget prize = card.Picture(WellPlate(40), At(anchor::kTop, {0, -230}, {420, 280}));
+  prize.Label("BEST PRIZE", At(anchor::kTop, {0, -6}, {300, 50}), Lettering(40, kSunYellow));
+  chest.bestRewardPanelImage = prize.Group(Stretched({40, 40}));
+  AddBoxes(chest, card);
+
+  const Widget keys = card.Row(At(anchor::kBottom, {0, 320}, {400, 120}), 20);
+  for (int slot = 0; slot < 3; ++slot) {
+    chest.keys.emplace_back(keys.Icon("key", Sized(Vec2(110))).Get<Image>());
+  }
+  chest.flyingKey = BuildFlyingKey;
+  chest.itemPicture = BuildItemPicture;
+  chest.gemPicture = BuildGemPicture;
+  chest.threeMoreButton = panel.body
+                              .VideoButton("+3 Keys", At(anchor::kBottom, {0, 260}, kButtonSize),
+                                           Bind("ClaimMoreKeys", hub, &Hub::ClaimMoreKeys))
+                              .Pulsing()
+                              .Hidden()
+                              .PoppingIn();
+  chest.noThanksButton =
+      panel.body
+          .QuietButton("No thanks", At(anchor::kBottom, {0, 95}, {460, kTouchSize}),
+                       Bind("CloseChestPanel", hub, &Hub::CloseChestPanel))
+          .Hidden()
+          .PoppingIn();
+  chest.gemCounter = AddGemCounter(panel);
+}
+
+}  // namespace
+
+void BuildChestPanels(Object& canvas, ButtonHandler& hub, const RenderTexturePtr& view) {
+  BuildOpenChestPanel(canvas, hub, view);
+  BuildChestPanel(canvas, hub);
+}
+
+}  // namespace rimguard

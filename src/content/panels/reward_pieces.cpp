@@ -1,0 +1,193 @@
+#include "content/panels/reward_pieces.h"
+
+#include <array>
+#include <span>
+#include <utility>
+
+#include "content/items/item_model.h"
+#include "engine/render/camera.h"
+#include "game/common/layers.h"
+
+namespace rimguard {
+namespace {
+
+// A zone of a bar as it is drawn: the middle of its angles, counted anticlockwise from the top,
+// and their span. These follow the zone tables of the bars' controllers.
+struct ZoneLook {
+  float degrees;
+  float span;
+  int multiplier;
+};
+
+// A gauge: the zones lie on a band of this outer radius, a little past the pointer's sweep.
+struct DialLook {
+  std::span<const ZoneLook> zones;
+  float radius;
+  float labelSize;
+};
+
+constexpr std::array<ZoneLook, 7> kZonesV1{{{33.8F, 12.4F, 2},
+                                            {22.5F, 10.3F, 3},
+                                            {11.7F, 11.3F, 4},
+                                            {0, 12, 5},
+                                            {-11.7F, 11.3F, 4},
+                                            {-22.5F, 10.3F, 3},
+                                            {-33.8F, 12.4F, 2}}};
+constexpr std::array<ZoneLook, 4> kZonesV2{
+    {{65, 70, 2}, {7.5F, 45, 3}, {-37.5F, 45, 4}, {-80, 40, 5}}};
+constexpr DialLook kDialV1{kZonesV1, 560, 50};
+constexpr DialLook kDialV2{kZonesV2, 330, 64};
+constexpr float kBandWidth = 120;
+
+// By multiplier, from x2.
+constexpr std::array<Hue, 4> kZoneHues = {hue::kBlue, hue::kGreen, hue::kPurple, hue::kRed};
+
+const Hue& HueOf(int multiplier) { return kZoneHues[std::clamp(multiplier - 2, 0, 3)]; }
+
+Vec2 OnDial(float degrees, float radius) {
+  const float turn = glm::radians(degrees);
+  return radius * Vec2(-std::sin(turn), std::cos(turn));
+}
+
+// The claim button under a bar or as the plain claim: a video, a caption and the amount.
+Widget AddClaimButton(const Widget& parent, const Place& place, const std::string& caption,
+                      Action claim, Ref<Text>& amount) {
+  const Widget button =
+      parent.Picture(ButtonPlate(hue::kOrange, 64), place).Pressable(std::move(claim)).Pulsing();
+  TextStyle style = LetteringOn(hue::kOrange, 96);
+  style.iconAfter = "gem";
+  button.Picture({.icon = "video", .outlineColor = hue::kOrange.ink}, At({-230, 8}, Vec2(150)));
+  button.Label(caption, At({40, 60}, {360, 64}), LetteringOn(hue::kOrange, 58));
+  amount = button.Label("", At({80, -22}, {440, 104}), style);
+  return button;
+}
+
+template <class Bar>
+Widget AddBar(const Widget& parent, float bottom, const DialLook& look, Action claim) {
+  const Widget group = parent.Group(At(anchor::kBottom, {0, bottom}, {760, 620})).Hidden();
+  group.node().tag = DynamicRewardBar::kTag;
+  auto& bar = group.node().Add<Bar>();
+  const Widget dial = group.Group(At(anchor::kBottom, {0, 290}, Vec2(0)));
+  const Vec2 across(2 * look.radius);
+  for (const ZoneLook& zone : look.zones) {
+    const Hue& hue = HueOf(zone.multiplier);
+    const Sprite band{.radius = kFullyRound,
+                      .fill = hue.light,
+                      .fillBottom = hue.base,
+                      .outline = 5,
+                      .outlineColor = hue.ink,
+                      .ring = kBandWidth,
+                      .sweep = zone.span};
+    dial.Picture(band, Sized(across)).Tilted(zone.degrees);
+    const Widget label =
+        dial.Label(fmt::format("x{}", zone.multiplier),
+                   At(OnDial(zone.degrees, look.radius - kBandWidth / 2), {110, 80}),
+                   Lettering(look.labelSize));
+    bar.barMultiplierTexts.emplace_back(label.Tilted(zone.degrees));
+  }
+  const Widget pointer = dial.Group(Sized(Vec2(0)));
+  const float reach = look.radius - 20;
+  pointer.Picture({.radius = 10, .fill = kWhite, .outline = 5, .outlineColor = kInk, .shadow = 6},
+                  At({0, reach / 2}, {26, reach}));
+  dial.Picture(ButtonPlate(hue::kRed, kFullyRound), Sized(Vec2(70)));
+  bar.pointerParent = pointer;
+  Ref<Text> amount;
+  const Widget button = AddClaimButton(group, At(anchor::kBottom, {0, 115}, {700, 230}), "CLAIM",
+                                       std::move(claim), amount);
+  bar.rewardText = amount;
+  bar.rewardMultiplierText =
+      button.Label("x2", At({190, 60}, {140, 64}), Lettering(62, kSunYellow));
+  return group;
+}
+
+}  // namespace
+
+RenderTexturePtr AddRewardCamera(World& world) {
+  Object& object = world.Create("Reward Camera");
+  object.tag = "RewardCamera";
+  object.SetRotation(Euler(0, 180, 0));
+  auto& camera = object.Add<Camera>();
+  camera.layerMask = LayerBit(layer::kRewardPreview);
+  camera.backdrop = kWhite.WithAlpha(0);
+  camera.fitsShorterSide = true;
+  camera.fieldOfView = 40;
+  camera.nearPlane = 0.3F;
+  camera.farPlane = 30;
+  camera.shadowDistance = 0;
+  camera.atmosphere = Atmosphere{.sunDirection = {-0.3F, -0.6F, 0.75F}, .sunStrength = 0.8F};
+  auto target = std::make_shared<RenderTexture>(RenderTexture{.size = glm::ivec2(640)});
+  camera.target = target;
+  camera.SetEnabled(false);
+  return target;
+}
+
+RewardBars AddRewardBars(const Widget& parent, float bottom, Action claim, Ref<Text>& rewardText) {
+  const Widget plain = parent.Group(At(anchor::kBottom, {0, bottom}, {700, 230})).PoppingIn(0.3F);
+  AddClaimButton(plain, Stretched(), "CLAIM x3", claim, rewardText);
+  return {.staticRewardBar = plain,
+          .dynamicRewardBarV1 =
+              AddBar<DynamicRewardBarControllerV1>(parent, bottom - 115, kDialV1, claim),
+          .dynamicRewardBarV2 =
+              AddBar<DynamicRewardBarControllerV2>(parent, bottom - 115, kDialV2, claim)};
+}
+
+Object& BuildItemPicture(World& world, MainCategories category, int code) {
+  constexpr std::array<std::pair<MainCategories, std::string_view>, 8> kIcons{{
+      {MainCategories::Sneaker, "sneaker"},
+      {MainCategories::Ball, "ball"},
+      {MainCategories::Hat, "cap"},
+      {MainCategories::Bag, "bag"},
+      {MainCategories::Sleeve, "shirt"},
+      {MainCategories::Hoop, "target"},
+      {MainCategories::Sticker, "star"},
+      {MainCategories::Player, "crown"},
+  }};
+  std::string_view icon = "gift";
+  for (const auto& [kind, name] : kIcons) {
+    if (kind == category) icon = name;
+  }
+  const Widget picture(CreateNode(world, "Item Picture", Vec2(0)));
+  RectOf(picture.node()).anchorMin = {0, 0};
+  RectOf(picture.node()).anchorMax = {1, 1};
+  picture.Icon(icon, At({0, 16}, Vec2(150)));
+  picture.Label(ItemName(world, category, code), At(anchor::kBottom, {0, 30}, {260, 50}),
+                Lettering(40));
+  return picture.node();
+}
+
+Object& BuildGemPicture(World& world, int amount) {
+  const Widget picture(CreateNode(world, "Gem Picture", Vec2(0)));
+  RectOf(picture.node()).anchorMin = {0, 0};
+  RectOf(picture.node()).anchorMax = {1, 1};
+  picture.Icon("gem", At({0, 20}, Vec2(140)));
+  picture.Label(fmt::format("+{}", amount), At(anchor::kBottom, {0, 30}, {260, 60}),
+                Lettering(54, kGemCyan));
+  return picture.node();
+}
+
+Object& BuildKeyPicture(World& world) {
+  const Widget picture(CreateNode(world, "Key Picture", Vec2(120)));
+  picture.Icon("key");
+  return picture.node();
+}
+
+Object& BuildAchievementPicture(World& world, int index) {
+  constexpr std::array<std::pair<MainCategories, int>, 6> kItems{{{MainCategories::Special, 1},
+                                                                  {MainCategories::Ball, 25},
+                                                                  {MainCategories::Ball, 26},
+                                                                  {MainCategories::Hoop, 7},
+                                                                  {MainCategories::Sticker, 7},
+                                                                  {MainCategories::Sneaker, 24}}};
+  const auto& [category, code] = kItems[std::clamp(index, 0, 5)];
+  return BuildItemPicture(world, category, code);
+}
+
+Object& BuildRewardVisual(World& world, MainCategories category, int code) {
+  Object& holder = world.Create("Reward Visual");
+  Object& model = BuildItemModel(world, category, code);
+  model.SetParent(holder, Object::Keep::kLocalPose);
+  holder.SetScale(category == MainCategories::Player ? 3.6F : 2.2F);
+  return holder;
+}
+
+}  // namespace rimguard

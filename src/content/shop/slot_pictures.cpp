@@ -1,0 +1,120 @@
+#include "content/shop/slot_pictures.h"
+
+#include "content/characters/character.h"
+#include "content/items/item_model.h"
+#include "game/common/layers.h"
+
+namespace rimguard {
+namespace {
+
+constexpr Vec3 kFirstStation{600, 0, 600};
+constexpr float kStationSpacing = 40;
+constexpr float kFieldOfView = 24;
+// From the front, a little from the right and above, as the gallery takes them.
+constexpr Vec3 kViewFrom{0.35F, 0.3F, 1};
+
+Atmosphere StudioLight() {
+  Atmosphere light;
+  light.sunDirection = {-0.3F, -0.75F, -0.6F};
+  light.sunStrength = 0.8F;
+  light.skyFill = Rgb(0xC8D6F2);
+  light.groundFill = Rgb(0xD2C4B8);
+  light.fogDensity = 0;
+  return light;
+}
+
+Object& BuildPictured(World& world, ItemRef item) {
+  if (item == kMascotItem) {
+    Object& root = world.Create("Item");
+    Object& mascot = BuildMascot(world).object();
+    mascot.SetParent(root);
+    mascot.SetLocalScale(0.35F);
+    mascot.SetLocalPose({{0, -0.47F, 0}, Yaw(20)});
+    return root;
+  }
+  return BuildItemModel(world, item.category, item.code);
+}
+
+}  // namespace
+
+void SlotPictures::OnCreate() {
+  const float distance = 0.5F * 1.08F / std::sin(glm::radians(kFieldOfView / 2));
+  for (int i = 0; i < kStations; ++i) {
+    Object& camera = world().Create("Slot Picture Camera");
+    camera.SetParent(object());
+    const Vec3 station = kFirstStation + Vec3(kStationSpacing * static_cast<float>(i), 0, 0);
+    camera.SetPose({station + Direction(kViewFrom) * distance, Facing(-kViewFrom)});
+    auto& lens = camera.Add<Camera>();
+    lens.fieldOfView = kFieldOfView;
+    lens.fitsShorterSide = true;
+    lens.nearPlane = distance / 4;
+    lens.farPlane = distance * 3;
+    lens.shadowDistance = 0;
+    lens.layerMask = LayerBit(layer::kItemPicture);
+    lens.offscreen = true;
+    lens.backdrop = Color{0, 0, 0, 0};
+    lens.atmosphere = StudioLight();
+    stations_.push_back({.camera = lens});
+  }
+}
+
+void SlotPictures::Show(RawImage& image, ItemRef item) {
+  Picture& picture = pictures_[{static_cast<int>(item.category), item.code}];
+  if (!picture.texture) {
+    auto texture = std::make_shared<RenderTexture>();
+    texture->size = glm::ivec2(kPixels);
+    picture.texture = texture;
+  }
+  image.texture = picture.texture;
+  if (!picture.taken) picture.users.emplace_back(image);
+}
+
+// A station is free once its camera has been drawn since it was given its picture.
+void SlotPictures::OnLateUpdate() {
+  for (int i = 0; i < kStations; ++i) {
+    Station& station = stations_[i];
+    if (station.picture != nullptr) {
+      if (station.camera->timesDrawn == station.drawnBefore) continue;
+      station.picture->taken = true;
+      station.picture->users.clear();
+      station.picture = nullptr;
+      station.camera->target = nullptr;
+      if (station.model) station.model->Destroy();
+    }
+    if (Picture* next = NextPicture()) {
+      for (auto& [key, picture] : pictures_) {
+        if (&picture != next) continue;
+        Take(station, {static_cast<MainCategories>(key.first), key.second}, picture);
+      }
+    }
+  }
+}
+
+SlotPictures::Picture* SlotPictures::NextPicture() {
+  Picture* waiting = nullptr;
+  for (auto& [key, picture] : pictures_) {
+    if (picture.taken || picture.users.empty()) continue;
+    const bool busy = std::any_of(stations_.begin(), stations_.end(),
+                                  [&](const Station& s) { return s.picture == &picture; });
+    if (busy) continue;
+    for (const Ref<RawImage>& user : picture.users) {
+      if (user && user->active()) return &picture;
+    }
+    if (waiting == nullptr) waiting = &picture;
+  }
+  return waiting;
+}
+
+void SlotPictures::Take(Station& station, ItemRef item, Picture& picture) {
+  const Vec3 spot =
+      station.camera->object().position() - Direction(kViewFrom) * (station.camera->nearPlane * 4);
+  Object& model = BuildPictured(world(), item);
+  model.SetPosition(spot);
+  model.SetLayerOfTree(layer::kItemPicture);
+  station.model = model;
+  station.picture = &picture;
+  station.drawnBefore = station.camera->timesDrawn;
+  station.camera->target = picture.texture;
+}
+
+}  // namespace rimguard

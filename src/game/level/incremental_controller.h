@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/template.h"
+#include "game/common/game_component.h"
+
+namespace rimguard {
+
+class EnergyBarController;
+
+// The lasting upgrades of the incremental modes, bought on the upgrade panel: player height, the
+// energy bar's capacity and its refill time. Each won level takes a little of the energy back.
+class IncrementalController final : public GameComponent {
+ public:
+  Ref<EnergyBarController> energyBar;
+  Template<Object> heightUpgradeEffect;
+  Template<Object> energyCapacityUpgrade;
+  Template<Object> energyRefillUpgrade;
+  // The character on the upgrade panel, if it is shown.
+  Ref<Object> preview;
+
+  void GainEnergyCapacity();
+  void GainEnergyRefill();
+  void GainPlayerHeight();
+  // After a won level.
+  void HandleIncremental();
+
+ private:
+  void Celebrate(const Template<Object>& effect);
+  void AddToFloat(std::string_view key, float amount, float low, float high);
+};
+
+}  // namespace rimguard

@@ -1,0 +1,132 @@
+#include "game/opponents/dunker_target_controller.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/physics/contact.h"
+#include "game/level/ball_controller.h"
+#include "game/level/game_controller.h"
+#include "game/level/game_play_panel_controller.h"
+#include "game/level/player_controller.h"
+#include "game/opponents/blocker_controller.h"
+#include "game/opponents/passer_controller.h"
+#include "game/rewards/daily_tasks_and_achievements_controller.h"
+#include "game/shell/button_handler.h"
+
+namespace rimguard {
+namespace {
+
+constexpr float kPassAhead = 0.5F;
+constexpr float kFirstShrink = 0.6F;
+constexpr float kLastShrink = 0.4F;
+constexpr float kLastSeconds = 3;
+constexpr float kBlinkSeconds = 0.3F;
+
+// Where he is held in the ring, how he rises to the rim, and how fast.
+constexpr Vec3 kHeldBelowRing{0.45F, -0.55F, 0};
+constexpr float kToRingSeconds = 0.8F;
+constexpr float kCatchSeconds = 0.05F;
+constexpr float kWindUpSeconds = 0.75F;
+constexpr Vec3 kAtTheRim{12.45F, 5.15F, -0.22F};
+constexpr float kRiseSeconds = 0.45F;
+constexpr float kSlamSeconds = 0.075F;
+constexpr float kLetGoSeconds = 0.25F;
+
+}  // namespace
+
+void DunkerTargetController::OnStart() {
+  firstScale_ = object().localScale();
+  ballPosition = object().position() - Vec3(kPassAhead, 0, 0);
+  counterSequence_ = Run(Countdown());
+}
+
+Sequence DunkerTargetController::Countdown() {
+  co_await Until([this] { return level().isGameStarted; });
+  const float wait = tuning().DunkerLevelWaitForEachDunk;
+  scaleTween_ = ScaleTo(object(), firstScale_ * kFirstShrink, wait).Linear().OnPhysicsStep();
+  co_await Seconds(wait);
+
+  scaleTween_ = ScaleTo(object(), firstScale_ * kLastShrink, kLastSeconds).Linear().OnPhysicsStep();
+  blinking_ = Run(Blink());
+  co_await Seconds(kLastSeconds);
+
+  if (passer) passer->PassBallDunkLevel(ballPosition);
+  level().DisappointSound->Play();
+  hub().Vibrate();
+  object().Destroy();
+}
+
+Sequence DunkerTargetController::Blink() {
+  for (;;) {
+    if (ring) ring->SetShown(!ring->shownSelf());
+    co_await Seconds(kBlinkSeconds);
+  }
+}
+
+void DunkerTargetController::OnTriggerEnter(const Contact& contact) {
+  if (isPlayerHit) return;
+  auto* player = contact.other.object().GetInParents<PlayerController>();
+  if (player == nullptr) return;
+  isPlayerHit = true;
+  scaleTween_.Kill();
+  counterSequence_.Stop();
+  blinking_.Stop();
+  if (ring) ring->Show();
+  LetDefendersFall(true);
+  Run(HoldAndDunk(*player));
+}
+
+// While he dunks, a defender who touches him falls instead of shoving him.
+void DunkerTargetController::LetDefendersFall(bool fall) {
+  world().ForEach<BlockerController>([fall](BlockerController& blocker) {
+    blocker.canBlock = !fall;
+    blocker.willPlayerHit = fall;
+    if (fall) blocker.isHit = false;
+  });
+}
+
+Sequence DunkerTargetController::HoldAndDunk(PlayerController& player) {
+  player.isDunking = true;
+  if (passer) passer->PassBallDunkLevel(ballPosition);
+  RigidBody& hips = *player.rig->hips;
+  hips.kinematic = true;
+  MoveTo(hips.object(), object().position() + kHeldBelowRing, kToRingSeconds)
+      .Linear()
+      .OnPhysicsStep();
+  ScaleTo(object(), Vec3(0), kToRingSeconds);
+  co_await Seconds(kCatchSeconds);
+
+  player.rig->animator->SetTrigger("Block");
+  co_await Seconds(kWindUpSeconds);
+
+  MoveTo(hips.object(), kAtTheRim, kRiseSeconds).Linear().OnPhysicsStep();
+  co_await Seconds(kRiseSeconds);
+  co_await EndOfFrame();
+
+  BallController* ball = nullptr;
+  for (Object* held : player.rig->rightHand->children()) {
+    if (auto* found = held->Get<BallController>()) ball = found;
+  }
+  if (ball != nullptr) {
+    ball->object().Detach();
+    MoveTo(ball->object(), kHoopPoint, kSlamSeconds).Linear();
+  }
+  co_await Seconds(kSlamSeconds);
+
+  ++level().BlockCount;
+  quests().SetMadeDunkCount();
+  if (tuning().activateBallCounter) hub().playPanel().ActivateBallImage();
+  level().DunkSound->Play();
+  level().CelebrateSound->Play();
+  hub().VibratePop();
+  if (ball != nullptr) {
+    ball->Drop();
+    ball->isScore = true;
+  }
+  co_await Seconds(kLetGoSeconds);
+
+  hips.kinematic = false;
+  player.isDunking = false;
+  LetDefendersFall(false);
+  object().Destroy();
+}
+
+}  // namespace rimguard

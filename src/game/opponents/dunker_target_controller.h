@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/common/game_component.h"
+
+namespace rimguard {
+
+class PasserController;
+class PlayerController;
+
+// The ring in the air of the dunk level. It shrinks while it waits; a player who leaps into it
+// is held there, caught by the pass and carried up to dunk. If it runs out, the pass is lost.
+class DunkerTargetController final : public GameComponent {
+ public:
+  Ref<PasserController> passer;
+  // Its rim, which blinks in its last seconds.
+  Ref<Object> ring;
+
+  bool isPlayerHit = false;
+  // Where the pass goes: a little in front of the ring.
+  Vec3 ballPosition{0};
+
+ private:
+  void OnStart() override;
+  void OnTriggerEnter(const Contact& contact) override;
+
+  Sequence Countdown();
+  Sequence Blink();
+  Sequence HoldAndDunk(PlayerController& player);
+  void LetDefendersFall(bool fall);
+
+  Tween scaleTween_;
+  SequenceHandle counterSequence_;
+  SequenceHandle blinking_;
+  Vec3 firstScale_{1};
+};
+
+}  // namespace rimguard

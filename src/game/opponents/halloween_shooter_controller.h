@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/template.h"
+#include "game/common/character_rig.h"
+#include "game/common/game_component.h"
+
+namespace rimguard {
+
+class BallController;
+
+// The Halloween level's thrower: once the level starts his animation throws ball after ball at
+// the hoop, and when he has none left the level is over. His clip calls Play at each release and
+// GetNewBall when he reaches for the next.
+class HalloweenShooterController final : public GameComponent {
+ public:
+  Ref<CharacterRig> rig;
+  // In his hand; the first is placed there by the scene.
+  Ref<BallController> ball;
+  Template<BallController> ballSample;
+  // Balls still to take after the first.
+  int repetitionCount = 0;
+
+  void Play();
+  void GetNewBall();
+
+ private:
+  void OnStart() override;
+  Sequence StartPlaying();
+  void Shoot(BallController& thrown);
+  Sequence LevelFinish();
+};
+
+}  // namespace rimguard

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/opponents/dunking_opponent.h"
+
+namespace rimguard {
+
+// Runs at the trampoline, bounces onto it, and is launched from it high over the rim.
+class TrampolinePlayerController final : public DunkingOpponent {
+ private:
+  Sequence TakeTurn() override;
+  int TouchedStance() const override { return stance::kTumbling; }
+};
+
+}  // namespace rimguard

@@ -1,0 +1,114 @@
+#include "game/rewards/daily_quests_panel_controller.h"
+
+#include <fmt/core.h>
+
+#include "engine/ui/text.h"
+#include "game/rewards/open_chest_panel_controller.h"
+#include "game/shell/button_handler.h"
+
+namespace rimguard {
+namespace {
+
+constexpr Color kMissingKey{0, 0, 0, 220.0F / 255};
+constexpr float kLockedChestScale = 0.75F;
+
+void OpenChest(GameComponent& from, ChestClaim claim) {
+  OpenChestPanelController::Open(from.hub(), claim);
+  from.object().Hide();
+}
+
+}  // namespace
+
+void ColourKeys(const std::vector<Ref<Image>>& keys, int held) {
+  for (int slot = 0; slot < std::ssize(keys); ++slot) {
+    keys[slot]->color = slot < held ? kWhite : kMissingKey;
+  }
+}
+
+void DailyQuestsPanelController::OnEnable() {
+  ShowDailyQuests();
+  SetKeyImages();
+  SetDailyQuestBar();
+  remainingTimeSequence_ = Run(SetRemainingTime());
+}
+
+void DailyQuestsPanelController::OnDisable() {
+  remainingTimeSequence_.Stop();
+  keyRow->Hide();
+}
+
+void DailyQuestsPanelController::ShowDailyQuests() {
+  quests().CheckDailyTaskCompleted(DailyQuestsTabs);
+}
+
+void DailyQuestsPanelController::SetKeyImages() {
+  ColourKeys(keyImages, saved().GetInt(key::kCollectedKeyCount));
+}
+
+void DailyQuestsPanelController::SetDailyQuestBar() {
+  const int count = saved().GetInt(key::kCompletedDailyQuestCount);
+  const int shown = tuning().shownDailyQuestCount;
+  dailyQuestBarFill->fillAmount = static_cast<float>(count) / static_cast<float>(shown);
+  dailyQuestBarText->text = fmt::format("{}/{}", count, shown);
+  const bool unlocked = count >= shown;
+  silverChest->interactable = unlocked;
+  silverChestHighlight->SetShown(unlocked);
+  silverChest->object().SetLocalScale(unlocked ? 1 : kLockedChestScale);
+}
+
+// The day is read on every tick, so the quests change with the date even if no tick fell on
+// midnight itself, as after a pause or a clock put forward.
+Sequence DailyQuestsPanelController::SetRemainingTime() {
+  const Calendar& calendar = services().calendar;
+  const DateTime today = calendar.Midnight();
+  while (true) {
+    if (calendar.Midnight() != today) {
+      RefreshDailyQuests();
+      co_return;
+    }
+    const std::int64_t left = calendar.Now().SecondsUntil(calendar.Midnight(1));
+    RemainingTimeText->text =
+        fmt::format("Remaining Time: {:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
+    co_await Seconds(1);
+  }
+}
+
+void DailyQuestsPanelController::RefreshDailyQuests() {
+  remainingTimeSequence_.Stop();
+  quests().CheckLastLogin();
+  ShowDailyQuests();
+  SetKeyImages();
+  remainingTimeSequence_ = Run(SetRemainingTime());
+}
+
+void DailyQuestsPanelController::GiveNormalReward(int slot) {
+  const std::vector<int> ids = quests().ActiveQuests();
+  if (slot < 0 || slot >= std::ssize(ids)) return;
+  if (saved().GetBoolAt(key::kCollectedDailyQuests, slot)) return;
+  analytics().Event("daily_task_collected", saved().level(), {{"daily_task_number", ids[slot]}});
+  OpenChest(*this,
+            {.chestType = ChestType::kBronze, .collectedObjectiveNumber = ids[slot], .slot = slot});
+}
+
+void DailyQuestsPanelController::GiveSpecialReward() {
+  if (saved().GetInt(key::kCompletedDailyQuestCount) < tuning().shownDailyQuestCount) return;
+  analytics().Event("silver_chest_collected", saved().level());
+  OpenChest(*this, {.chestType = ChestType::kSilver});
+}
+
+void DailyQuestsPanelController::ChangePanel() { SwitchPanel(object(), *hub().achievementsPanel); }
+
+void AchievementsPanelController::ShowAchievements() {
+  quests().CheckAchivementCompleted(AchivementsTabs);
+}
+
+void AchievementsPanelController::GiveReward(int id) {
+  if (id < 0 || id >= std::ssize(kAchievements)) return;
+  if (saved().GetBoolAt(key::kCollectedAchievements, id)) return;
+  analytics().Event("achievement_collected", saved().level(), {{"achievement_number", id}});
+  OpenChest(*this, {.chestType = ChestType::kGolden, .collectedObjectiveNumber = id, .slot = id});
+}
+
+void AchievementsPanelController::ChangePanel() { SwitchPanel(object(), *hub().dailyQuestsPanel); }
+
+}  // namespace rimguard

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "game/rewards/daily_tasks_and_achievements_controller.h"
+
+namespace rimguard {
+
+// The day's quests, the quest bar that unlocks the Silver chest, the keys held toward the key chest
+// and the time left until the quests change at local midnight.
+class DailyQuestsPanelController final : public GameComponent {
+ public:
+  std::vector<QuestTab> DailyQuestsTabs;
+  Ref<Image> dailyQuestBarFill;
+  Ref<Text> dailyQuestBarText;
+  Ref<Button> silverChest;
+  Ref<Object> silverChestHighlight;
+  Ref<Object> keyRow;
+  std::vector<Ref<Image>> keyImages;
+  Ref<Text> RemainingTimeText;
+
+  void ShowDailyQuests();
+  void SetKeyImages();
+  void SetDailyQuestBar();
+  // Brings the new day's quests.
+  void RefreshDailyQuests();
+  // The claim of the tab in that slot, and of the Silver chest.
+  void GiveNormalReward(int slot);
+  void GiveSpecialReward();
+  void ChangePanel();
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  Sequence SetRemainingTime();
+
+  SequenceHandle remainingTimeSequence_;
+};
+
+// Shows what a key slot holds: white for a key, dark for none.
+void ColourKeys(const std::vector<Ref<Image>>& keys, int held);
+
+// The lifetime goals, each paid by a Golden chest once.
+class AchievementsPanelController final : public GameComponent {
+ public:
+  std::vector<QuestTab> AchivementsTabs;
+
+  void ShowAchievements();
+  // The claim of achievement `id`.
+  void GiveReward(int id);
+  void ChangePanel();
+
+ private:
+  void OnEnable() override { ShowAchievements(); }
+};
+
+}  // namespace rimguard

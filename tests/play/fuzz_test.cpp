@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "game/common/tuning_keys.h"
+#include "playtest/playtest.h"
+
+// Hostile tuning and damaged saves: the game starts and plays on, and a good save stays good.
+namespace rimguard {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int kSeeds = 4;
+constexpr double kMonkeySeconds = 40;
+
+// Of every type a reader might not expect.
+Json HostileValue(Random& random) {
+  const Json values[] = {0,
+                         -1,
+                         -2147483647 - 1,
+                         2147483647,
+                         1e30,
+                         -1e30,
+                         0.5,
+                         true,
+                         false,
+                         "",
+                         ",",
+                         ",,3,",
+                         "-5,-5",
+                         "0,0,0",
+                         "x,y",
+                         "999999999999",
+                         "1e9",
+                         "nan",
+                         "Unknown",
+                         "-1"};
+  return random.Pick(values);
+}
+
+std::string HostileTuning(int seed) {
+  Random random(seed);
+  Json tuning = Json::object();
+  for (const TuningKey& key : TuningKeys()) {
+    if (random.Below(3) == 0) tuning[std::string(key.name)] = HostileValue(random);
+  }
+  return tuning.dump();
+}
+
+void PlayAsAMonkey(Playtest& play, int seed) {
+  EXPECT_NO_THROW(play.Run(fmt::format("monkey {} {}\n", kMonkeySeconds, seed))) << play.State();
+}
+
+TEST(Fuzz, HostileTuningNeitherStopsNorBreaksTheGame) {
+  for (int seed = 1; seed <= kSeeds; ++seed) {
+    SCOPED_TRACE(HostileTuning(seed));
+    Playtest play({.tuning = HostileTuning(seed)});
+    PlayAsAMonkey(play, seed);
+  }
+}
+
+Json ReadJson(const std::filesystem::path& path) {
+  std::ifstream file(path);
+  return Json::parse(file, nullptr, /*allow_exceptions=*/false);
+}
+
+// Replaces some values of the save with hostile ones, as a damaged or doctored file would hold.
+// The balance stays one that the game could have left, so that the monkey can still judge it.
+void Garble(const std::filesystem::path& path, int seed) {
+  Random random(seed);
+  Json save = ReadJson(path);
+  for (auto& [key, value] : save.items()) {
+    if (random.Below(4) == 0) value = HostileValue(random);
+  }
+  save["Gems"] = random.Below(5000);
+  std::ofstream(path) << save.dump();
+}
+
+TEST(Fuzz, AGarbledSaveStillStartsPlaysAndIsSavedWhole) {
+  const std::filesystem::path folder = testing::TempDir() + "fuzzed-saves";
+  std::filesystem::create_directories(folder);
+  for (int seed = 1; seed <= kSeeds; ++seed) {
+    const std::filesystem::path path = folder / fmt::format("save{}.json", seed);
+    {
+      Playtest first({.saveFile = path.string()});
+      first.Wait(1);
+    }
+    Garble(path, seed);
+    Playtest play({.saveFile = path.string()});
+    PlayAsAMonkey(play, seed);
+    const int gems = play.saved().GetInt("Gems");
+    play.Relaunch();
+    EXPECT_TRUE(ReadJson(path).is_object()) << "seed " << seed;
+    EXPECT_EQ(play.saved().GetInt("Gems"), gems) << "seed " << seed;
+    PlayAsAMonkey(play, seed + kSeeds);
+  }
+}
+
+}  // namespace
+}  // namespace rimguard

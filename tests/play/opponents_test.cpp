@@ -1,0 +1,172 @@
+#include <gmock/gmock.h>
+
+#include "engine/physics/contact.h"
+#include "game/level/player_controller.h"
+#include "game/opponents/alley_oop_dunker.h"
+#include "game/opponents/ball_rack.h"
+#include "game/opponents/boss_controller_v2.h"
+#include "game/opponents/enemies_controller.h"
+#include "play/level_play.h"
+
+namespace rimguard {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// Levels of one type only, with no offer ahead of them.
+std::string LevelsOf(std::string_view type, std::string_view more = "") {
+  return fmt::format(R"({{"new_level_order_version_1_77": "{}", "Dunk Mode Active": false{}{}}})",
+                     type, more.empty() ? "" : ",", more);
+}
+
+constexpr std::string_view kHealthBoss = R"("Use Single Boss": false)";
+
+Opponent& Front(Playtest& play) { return *LevelOf(play).queue->allEnemies.front(); }
+
+// The player's body touches him, as a dive into him would.
+void Touch(Opponent& opponent, Playtest& play) {
+  Collider& limb = *LevelOf(play).player->rig->limbColliders.front();
+  opponent.OnCollisionEnter({limb, opponent.object().position(), Vec3(0)});
+}
+
+TEST(Opponents, TheBotWinsEveryLevelType) {
+  const std::pair<const char*, std::string_view> types[] = {
+      {"AlleyOop", ""},      {"Tramboline", ""}, {"BallMachine", ""}, {"Boss", ""},
+      {"Boss", kHealthBoss}, {"SerialShot", ""}, {"Shot", ""},        {"Dunk", ""}};
+  for (const auto& [type, more] : types) {
+    Playtest play({.tuning = LevelsOf(type, more)});
+    play.Run("autoplay 1");
+    EXPECT_EQ(play.saved().level(), 2) << type << more;
+  }
+}
+
+TEST(Opponents, APlayerWhoDoesNothingGetsEachLevelsOutcome) {
+  const std::tuple<const char*, std::string_view, const char*> types[] = {
+      {"AlleyOop", "", "Insufficient Block"},
+      {"Tramboline", "", "Insufficient Block"},
+      {"SerialShot", "", "Insufficient Block"},
+      {"Dunk", "", "Insufficient Block"},
+      {"Boss", "", "Boss Dunked"},
+      {"Boss", kHealthBoss, "Boss Didn't Die"}};
+  for (const auto& [type, more, reason] : types) {
+    Playtest play({.tuning = LevelsOf(type, more)});
+    StartLevel(play);
+    play.WaitFor([&] { return LevelOf(play).hasEnded(); }, 120);
+    EXPECT_THAT(play.EventsNamed("level_failed"), ElementsAre(HasSubstr(reason))) << type << more;
+  }
+}
+
+TEST(Opponents, TheMachineEndsItsLevel27AndAHalfSecondsAfterItStarts) {
+  Playtest play({.tuning = LevelsOf("BallMachine")});
+  StartLevel(play);
+  play.Wait(27.4);
+  EXPECT_THAT(play.EventsNamed("level_completed"), IsEmpty());
+  play.Wait(0.2);
+  EXPECT_THAT(play.EventsNamed("level_completed"), ElementsAre(HasSubstr("BallMachine")));
+  EXPECT_EQ(LevelOf(play).shotNumber, 8);
+}
+
+TEST(Opponents, TheBossShootsThreeBallsAndDunksTheFourth) {
+  Playtest play({.tuning = LevelsOf("Boss")});
+  StartLevel(play);
+  std::vector<int> shotNumbers;
+  play.WaitFor([&] {
+    if (shotNumbers.empty() || shotNumbers.back() != LevelOf(play).shotNumber) {
+      shotNumbers.push_back(LevelOf(play).shotNumber);
+    }
+    return LevelOf(play).isGameOver;
+  });
+  EXPECT_THAT(shotNumbers, ElementsAre(0, 1, 2, 3, 4));
+  int scored = 0;
+  play.world().ForEach<BallController>([&](BallController& ball) { scored += ball.isScore; });
+  EXPECT_EQ(scored, 4);
+}
+
+// Touching the running boss is a foul, which stops the run: he goes back with his unshot balls.
+TEST(Opponents, TouchingTheRunningBossIsAFoulThatStopsHisRun) {
+  Playtest play({.tuning = LevelsOf("Boss")});
+  StartLevel(play);
+  auto& boss = static_cast<BossControllerv2&>(Front(play));
+  play.WaitFor([&] { return boss.rig->animator->GetBool("Run"); });
+  play.Wait(0.5);
+  ASSERT_TRUE(boss.canFaul);
+  Touch(boss, play);
+  const float stoppedAt = boss.object().position().x;
+  play.Wait(0.4);
+  EXPECT_EQ(LevelOf(play).FaulCount, 1);
+  EXPECT_EQ(boss.object().position().x, stoppedAt);
+  EXPECT_LT(stoppedAt, 8);
+  EXPECT_EQ(boss.balls->count(), 1);
+
+  play.Wait(2);
+  EXPECT_EQ(boss.object().position(), boss.Position);
+  play.Run("autoplay 1");
+}
+
+TEST(Opponents, AFoulResetsTheLineAndTheLevelCanStillBeWon) {
+  const std::pair<const char*, std::string_view> types[] = {
+      {"AlleyOop", ""}, {"Tramboline", ""}, {"SerialShot", ""}, {"Boss", kHealthBoss}};
+  for (const auto& [type, more] : types) {
+    Playtest play({.tuning = LevelsOf(type, more)});
+    StartLevel(play);
+    play.Wait(1);
+    Opponent& front = Front(play);
+    Touch(front, play);
+    EXPECT_EQ(LevelOf(play).FaulCount, 1) << type;
+    play.Wait(2.1);
+    for (const Ref<Opponent>& enemy : LevelOf(play).queue->allEnemies) {
+      EXPECT_EQ(enemy->object().position(), enemy->Position) << type;
+      EXPECT_TRUE(enemy->canFaul) << type;
+    }
+    play.Run("autoplay 1");
+    EXPECT_EQ(play.saved().level(), 2) << type;
+  }
+}
+
+// A blocked pass falls where it was blocked, and does not fly on into the fallen dunker's hand.
+TEST(Opponents, BlockingAnAlleyOopPassEndsIt) {
+  Playtest play({.tuning = LevelsOf("AlleyOop")});
+  StartLevel(play);
+  auto& dunker = static_cast<AlleyOopDunker&>(Front(play));
+  play.WaitFor([&] { return !dunker.canFaul; });
+  play.Wait(0.3);
+  BallController& pass = *dunker.ball;
+  ASSERT_EQ(pass.object().parent(), nullptr);
+  Collider& limb = *LevelOf(play).player->rig->limbColliders.front();
+  pass.OnTriggerEnter({limb, pass.object().position(), Vec3(0)});
+  play.Wait(1.5);
+  EXPECT_EQ(LevelOf(play).BlockCount, 1);
+  EXPECT_NE(pass.object().parent(), dunker.rig->rightHand.get());
+  EXPECT_EQ(LevelOf(play).shotNumber, 1);
+}
+
+TEST(Opponents, TheHalloweenThrowerThrows25BallsAndTheBotBlocksThem) {
+  Playtest play({.scene = "HalloweenLevel"});
+  StartLevel(play);
+  Bot bot(play.world());
+  int thrown = 0;
+  ASSERT_TRUE(play.WaitFor(
+      [&] {
+        bot.Act();
+        return play.IsShown("levelCompletedPanel");
+      },
+      120));
+  play.world().ForEach<BallController>([&](BallController& ball) { thrown += ball.isShooting; });
+  EXPECT_EQ(thrown, 25);
+  EXPECT_GE(LevelOf(play).BlockCount, 10);
+  EXPECT_THAT(play.EventsNamed("halloween_level_block_count"),
+              ElementsAre(HasSubstr("\"Total Shot Count\":25")));
+}
+
+// The Halloween level has no line to offer a second chance for.
+TEST(Opponents, HeartsThatRunOutInTheHalloweenLevelEndItOnTheGameOverPanel) {
+  Playtest play({.tuning = R"({"Activate Heart Counter": true})", .scene = "HalloweenLevel"});
+  StartLevel(play);
+  play.Until("gameOverPanel");
+  EXPECT_THAT(play.EventsNamed("level_failed"), ElementsAre(HasSubstr("Hearth Ended")));
+}
+
+}  // namespace
+}  // namespace rimguard

@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/rewards/chest_panel_controller.h"
+#include "game/shell/button_handler.h"
+#include "play/level_play.h"
+
+namespace rimguard {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+// Quest 0 pays 500 gems and quest 1 a key; both are done.
+PlaytestOptions DoneQuests(int keysHeld = 0, std::string now = "2026-03-01T12:00:00") {
+  return {.level = 3,
+          .prepareSave =
+              [keysHeld](SavedState& saved) {
+                saved.SetDateTime(key::kLaunchDate, saved.calendar().Midnight());
+                saved.SetInts("ActiveDailyQuests", {0, 1, 12, 13, 16});
+                saved.SetInt("DailyCompletedCourts", 2);
+                saved.SetInt("DailyPlayedDunkLevel", 3);
+                saved.SetInt(key::kCollectedKeyCount, keysHeld);
+              },
+          .tuning = NormalLevels(R"("open_achievements": true)"),
+          .now = std::move(now)};
+}
+
+void OpenQuests(Playtest& play) {
+  play.Run("until startPanel\ntap OpenDailyQuestsPanel\nwait 0.5");
+}
+
+TEST(QuestPanels, AClaimIsPaidOnlyWithItsChestAndAQuitInBetweenLeavesItOpen) {
+  Playtest play(DoneQuests());
+  OpenQuests(play);
+  play.Run("tap GiveNormalReward:0\nwait 3");
+  EXPECT_THAT(play.ShownPanels(), ElementsAre("openChestPanel"));
+  play.Relaunch();
+  OpenQuests(play);
+  EXPECT_TRUE(play.CanPress("GiveNormalReward:0"));
+  EXPECT_EQ(play.saved().gems(), 0);
+
+  play.Run("tap GiveNormalReward:0\nuntil CollectBigReward 7\ntap CollectBigReward\nwait 0.5");
+  EXPECT_THAT(play.ShownPanels(), ElementsAre("dailyQuestsPanel"));
+  EXPECT_FALSE(play.IsShown("GiveNormalReward:0"));
+  EXPECT_THAT(play.ShownTexts(), Contains("1/5"));
+  play.Relaunch();
+  EXPECT_EQ(play.saved().gems(), 500);
+  EXPECT_TRUE(play.saved().GetBoolAt("CollectedDailyQuests", 0));
+  EXPECT_EQ(play.saved().GetInt(key::kCompletedDailyQuestCount), 1);
+}
+
+TEST(QuestPanels, TheThirdKeyOpensTheKeyChestWhichReturnsToTheQuests) {
+  Playtest play(DoneQuests(2));
+  OpenQuests(play);
+  play.Run("tap GiveNormalReward:1\nuntil CollectBigReward 7\ntap CollectBigReward");
+  play.Run("until chestPanel 3\nwait 0.5");
+  EXPECT_EQ(play.saved().GetInt(key::kCollectedKeyCount), 0);
+  play.Run("ads skip\ntap OpenChest:0\ntap OpenChest:1\ntap OpenChest:2\nuntil CloseChestPanel 7");
+  play.Run("tap CloseChestPanel\nwait 0.5");
+  EXPECT_THAT(play.ShownPanels(), ElementsAre("dailyQuestsPanel"));
+  EXPECT_TRUE(play.saved().GetBoolAt("CollectedDailyQuests", 1));
+}
+
+TEST(QuestPanels, TheSilverAndGoldenChestsGiveItemsTheyWear) {
+  Playtest play(DoneQuests());
+  play.saved().SetInt(key::kCompletedDailyQuestCount, 5);
+  play.saved().SetInt(key::kLevel, 300);
+  OpenQuests(play);
+  play.Run("tap GiveSpecialReward\nuntil CollectBigReward 7\ntap CollectBigReward\nwait 0.5");
+  EXPECT_EQ(play.saved().GetInt(key::kCompletedDailyQuestCount), 0);
+  EXPECT_FALSE(play.CanPress("GiveSpecialReward"));
+  int owned = 0;
+  for (const char* kind :
+       {"OwnedSneakers", "OwnedSleeves", "OwnedBags", "OwnedHats", "OwnedBalls"}) {
+    for (int code = 1; code < 23; ++code) owned += play.saved().GetBoolAt(kind, code) ? 1 : 0;
+  }
+  EXPECT_EQ(owned, 1);
+
+  // Achievement 3 is the level reached, and pays an item of its own.
+  play.Run(
+      "tap ChangePanel\nwait 0.5\ntap GiveReward:3\nuntil CollectBigReward 7\ntap "
+      "CollectBigReward");
+  play.Wait(0.5);
+  EXPECT_THAT(play.ShownPanels(), ElementsAre("achievementsPanel"));
+  EXPECT_FALSE(play.IsShown("GiveReward:3"));
+  const std::vector<bool> prizes = play.saved().GetBools("OwnedAchievements");
+  EXPECT_EQ(std::count(prizes.begin(), prizes.end(), true), 1);
+}
+
+TEST(QuestPanels, TheQuestsChangeWithTheDateEvenIfNoTickShowedMidnight) {
+  Playtest play(DoneQuests(0, "2026-03-01T23:59:58"));
+  OpenQuests(play);
+  EXPECT_THAT(play.ShownTexts(), Contains("Remaining Time: 00:00:01"));
+  EXPECT_TRUE(play.CanPress("GiveNormalReward:0"));
+  play.Wait(2);
+  EXPECT_THAT(play.ShownTexts(), Contains(testing::StartsWith("Remaining Time: 23:59:5")));
+  EXPECT_FALSE(play.CanPress("GiveNormalReward:0"));
+
+  // A clock put forward a day at once skips the last second of the day.
+  play.calendar().Advance(kSecondsPerDay);
+  play.Wait(1.1);
+  EXPECT_EQ(play.saved().GetDateTime(key::kLaunchDate), play.calendar().Midnight());
+}
+
+}  // namespace
+}  // namespace rimguard

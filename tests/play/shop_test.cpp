@@ -1,0 +1,262 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "content/characters/dresser.h"
+#include "game/common/item_categories.h"
+#include "game/level/game_controller.h"
+#include "game/level/player_controller.h"
+#include "game/shell/button_handler.h"
+#include "game/shop/market_controller.h"
+#include "game/shop/snap_scrolling.h"
+#include "playtest/playtest.h"
+
+namespace rimguard {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+constexpr std::string_view kAllTabs =
+    R"("open_hoop_tab": true, "open_special_tab": true, "open_achievements": true,
+       "activate_christmas_mode": true)";
+
+std::string Tuning(std::string_view more = "") {
+  return fmt::format(R"({{"Dunk Mode Active": false{}{}}})", more.empty() ? "" : ", ", more);
+}
+
+PlaytestOptions WithGems(int gems, std::string_view tuning = "") {
+  return {.level = 3,
+          .prepareSave = [gems](SavedState& saved) { saved.SetInt(key::kGems, gems); },
+          .tuning = Tuning(tuning)};
+}
+
+MarketController& Shop(Playtest& play) {
+  return *play.game().hub->marketPanel->Get<MarketController>();
+}
+
+int Owned(Playtest& play, MainCategories category) {
+  const std::vector<bool> owned = play.saved().GetBools(Category(category).ownedKey);
+  return static_cast<int>(std::count(owned.begin(), owned.end(), true));
+}
+
+const Attire& Worn(Playtest& play) {
+  return static_cast<const Dresser&>(*play.game().level->player->rig->outfit).attire;
+}
+
+void OpenShop(Playtest& play) { play.Run("until OpenMarket\ntap OpenMarket\nwait 0.2"); }
+
+TEST(Shop, ARandomUnlockTakesItsPriceOnceAndTheItemIsWornOnTheCourtAndAfterARestart) {
+  Playtest play(WithGems(1000));
+  OpenShop(play);
+  play.Run("tap ChangeMainTab:2\ntap ChangeTab:12\ntap BuyRandomItem:Hat\nwait 0.5");
+  // A second press during the flicker, and the close button, do nothing.
+  EXPECT_FALSE(play.CanPress("CloseMarket"));
+  play.Run("tap BuyRandomItem:Hat\nwait 1.2");
+  EXPECT_EQ(play.saved().gems(), 400);
+  EXPECT_EQ(Owned(play, MainCategories::Hat), 2);
+  const int hat = EquippedItem(play.saved(), MainCategories::Hat);
+  EXPECT_GT(hat, 0);
+  EXPECT_THAT(play.EventsNamed("transaction"), ElementsAre(HasSubstr(R"("reason":"Hat Bought")")));
+
+  play.Run("tap CloseMarket");
+  EXPECT_TRUE(play.IsShown("startPanel"));
+  EXPECT_EQ(Worn(play).hat, hat);
+  play.Relaunch();
+  play.Run("until OpenMarket");
+  EXPECT_EQ(Worn(play).hat, hat);
+  EXPECT_EQ(play.saved().gems(), 400);
+}
+
+TEST(Shop, QuittingDuringTheFlickerKeepsBothTheChargeAndTheItem) {
+  Playtest play(WithGems(1000));
+  OpenShop(play);
+  play.Run("tap ChangeMainTab:9\ntap BuyRandomItem:Star Ball\nwait 0.5");
+  play.Relaunch();
+  EXPECT_EQ(play.saved().gems(), 700);
+  EXPECT_EQ(Owned(play, MainCategories::Ball), 2);
+  EXPECT_GT(EquippedItem(play.saved(), MainCategories::Ball), 0);
+}
+
+TEST(Shop, TooFewGemsOrNothingLeftToUnlockChangesNothing) {
+  Playtest play(WithGems(599));
+  OpenShop(play);
+  play.Run("tap ChangeMainTab:2\ntap ChangeTab:12\ntap BuyRandomItem:Hat\nwait 2");
+  EXPECT_EQ(play.saved().gems(), 599);
+  EXPECT_EQ(Owned(play, MainCategories::Hat), 1);
+  EXPECT_THAT(play.EventsNamed("transaction"), IsEmpty());
+
+  Shop(play).BuyRandomItem("Bogus");
+  EXPECT_THAT(play.log(), Contains(HasSubstr("false category")));
+}
+
+// Every shown flag is set, and the achievements owned, so that every slot can be pressed once it
+// is on screen.
+PlaytestOptions AllShown(std::string_view tuning = kAllTabs) {
+  PlaytestOptions options = WithGems(0, tuning);
+  options.prepareSave = [](SavedState& saved) {
+    for (const ItemCategory& category : kItemCategories) {
+      saved.SetBools(category.shownKey, std::vector<bool>(category.count, true));
+    }
+    saved.SetBools(Category(MainCategories::Achievement).ownedKey, std::vector<bool>(6, true));
+  };
+  return options;
+}
+
+// Drags the grid on screen by one page to the left.
+void NextPage(Playtest& play) {
+  play.Swipe({0.75F, 0.62F}, {0.2F, 0.62F});
+  play.Wait(1);
+}
+
+TEST(Shop, EverySlotOfEveryTabCanBeReachedByTapsAndDrags) {
+  struct Page {
+    std::string side;
+    std::string tab;
+    std::string select;
+    int first;
+    int pages;
+  };
+  const std::vector<Page> pages = {
+      {"ChangeMainTab:0", "ChangeTab:1", "SelectPlayer", 0, 2},
+      {"ChangeMainTab:0", "ChangeTab:9", "SelectPlayer", 12, 3},
+      {"ChangeMainTab:0", "ChangeTab:10", "SelectPlayer", 30, 1},
+      {"ChangeMainTab:1", "ChangeTab:2", "SelectSneakers", 0, 1},
+      {"ChangeMainTab:1", "ChangeTab:4", "SelectSneakers", 6, 2},
+      {"ChangeMainTab:1", "ChangeTab:5", "SelectSneakers", 18, 1},
+      {"ChangeMainTab:2", "ChangeTab:12", "SelectHat", 0, 2},
+      {"ChangeMainTab:2", "ChangeTab:11", "SelectBag", 0, 2},
+      {"ChangeMainTab:2", "ChangeTab:13", "SelectSleeve", 0, 2},
+      {"ChangeMainTab:9", "ChangeTab:6", "SelectBall", 0, 1},
+      {"ChangeMainTab:9", "ChangeTab:7", "SelectBall", 6, 2},
+      {"ChangeMainTab:9", "ChangeTab:8", "SelectBall", 18, 1},
+      {"ChangeMainTab:14", "ChangeTab:14", "SelectHoop", 0, 1},
+      {"ChangeMainTab:14", "ChangeTab:15", "SelectSticker", 0, 1},
+      {"ChangeMainTab:16", "", "SelectSpecialItem", 0, 1},
+      {"ChangeMainTab:17", "", "SelectAchievementItem", 0, 1},
+      {"ChangeMainTab:18", "", "SelectChristmasItem", 0, 1},
+  };
+  Playtest play(AllShown());
+  OpenShop(play);
+  // The shown flags are forced from the second opening on.
+  play.Run("tap CloseMarket\ntap OpenMarket\nwait 0.2");
+  for (const Page& page : pages) {
+    SCOPED_TRACE(page.tab + page.side);
+    play.Tap(page.side);
+    if (!page.tab.empty()) play.Tap(page.tab);
+    for (int i = 0; i < page.pages; ++i) {
+      if (i > 0) NextPage(play);
+      for (int slot = 0; slot < 6; ++slot) {
+        const std::string name = fmt::format("{}:{}", page.select, page.first + 6 * i + slot);
+        EXPECT_TRUE(play.CanPress(name)) << name;
+      }
+    }
+  }
+}
+
+// Buys until the page's buy button goes, page by page.
+void BuyAll(Playtest& play, const std::string& side, const std::string& tab,
+            const std::string& category, int pages) {
+  play.Run(fmt::format("tap {}\ntap {}", side, tab));
+  for (int page = 0; page < pages; ++page) {
+    if (page > 0) NextPage(play);
+    for (int i = 0; i < 6 && play.IsShown("BuyRandomItem:" + category); ++i) {
+      play.Run("tap BuyRandomItem:" + category + "\nwait 1.6");
+    }
+    EXPECT_FALSE(play.IsShown("BuyRandomItem:" + category)) << category << page;
+  }
+}
+
+// Presses each slot until its videos have unlocked it.
+void WatchAll(Playtest& play, const std::string& side, const std::string& tab,
+              const std::string& select, int first, int count, int videos) {
+  play.Tap(side);
+  if (!tab.empty()) play.Tap(tab);
+  if (first % 12 == 6) NextPage(play);
+  for (int position = first; position < first + count; ++position) {
+    for (int video = 0; video < videos; ++video) {
+      play.Run(fmt::format("tap {}:{}\nwait 0.1", select, position));
+    }
+  }
+}
+
+TEST(Shop, EveryItemThatTheShopSellsCanBeHadForGemsOrVideos) {
+  Playtest play(WithGems(1'000'000, kAllTabs));
+  OpenShop(play);
+  play.Run("tap CloseMarket\ntap OpenMarket\nads finish");
+  BuyAll(play, "ChangeMainTab:0", "ChangeTab:1", "Player", 2);
+  BuyAll(play, "ChangeMainTab:1", "ChangeTab:2", "Star Sneaker", 1);
+  BuyAll(play, "ChangeMainTab:9", "ChangeTab:6", "Star Ball", 1);
+  BuyAll(play, "ChangeMainTab:9", "ChangeTab:7", "All Star Ball", 2);
+  BuyAll(play, "ChangeMainTab:9", "ChangeTab:8", "Epic Ball", 1);
+  BuyAll(play, "ChangeMainTab:2", "ChangeTab:12", "Hat", 1);
+  BuyAll(play, "ChangeMainTab:2", "ChangeTab:11", "Bag", 1);
+  BuyAll(play, "ChangeMainTab:2", "ChangeTab:13", "Sleeve", 1);
+  BuyAll(play, "ChangeMainTab:14", "ChangeTab:14", "Hoop", 1);
+  BuyAll(play, "ChangeMainTab:14", "ChangeTab:15", "Sticker", 1);
+  WatchAll(play, "ChangeMainTab:0", "ChangeTab:10", "SelectPlayer", 30, 6, 3);
+  WatchAll(play, "ChangeMainTab:1", "ChangeTab:5", "SelectSneakers", 18, 6, 3);
+  WatchAll(play, "ChangeMainTab:2", "ChangeTab:12", "SelectHat", 6, 6, 3);
+  WatchAll(play, "ChangeMainTab:2", "ChangeTab:11", "SelectBag", 6, 6, 3);
+  WatchAll(play, "ChangeMainTab:2", "ChangeTab:13", "SelectSleeve", 6, 6, 3);
+  WatchAll(play, "ChangeMainTab:16", "", "SelectSpecialItem", 0, 6, 4);
+  WatchAll(play, "ChangeMainTab:18", "", "SelectChristmasItem", 1, 5, 4);
+
+  // The rest come from levels, chests and contests.
+  using M = MainCategories;
+  const std::vector<std::pair<M, int>> owned = {
+      {M::Player, 19}, {M::Sneaker, 12},  {M::Ball, 26},      {M::Hat, 14},
+      {M::Bag, 14},    {M::Sleeve, 12},   {M::Hoop, 8},       {M::Sticker, 8},
+      {M::Special, 6}, {M::Christmas, 5}, {M::Achievement, 0}};
+  for (const auto& [category, count] : owned) {
+    EXPECT_EQ(Owned(play, category), count) << Category(category).word;
+  }
+}
+
+TEST(Shop, PagesFollowTheFingerAndSnapAndADragFromASlotPressesNothing) {
+  Playtest play(AllShown(""));
+  OpenShop(play);
+  play.Run("tap CloseMarket\ntap OpenMarket\nwait 0.2");
+  MarketController& shop = Shop(play);
+  const Vec2 slot = play.Where("SelectPlayer:2");
+  // A short drag springs back to its page; a long one turns it.
+  play.Swipe(slot, slot - Vec2(0.1F, 0));
+  play.Wait(1);
+  EXPECT_EQ(shop.pages[kStarPlayerPager], 0);
+  EXPECT_TRUE(play.CanPress("SelectPlayer:2"));
+  play.Swipe(slot, slot - Vec2(0.6F, 0));
+  play.Wait(1);
+  EXPECT_EQ(shop.pages[kStarPlayerPager], 1);
+  EXPECT_TRUE(play.CanPress("SelectPlayer:6"));
+  EXPECT_FALSE(play.CanPress("SelectPlayer:2"));
+  EXPECT_EQ(shop.shelf(MainCategories::Player).lastSelected, 0);
+  EXPECT_NEAR(RectOf(*shop.pagers[kStarPlayerPager].pager).anchoredPosition().x,
+              shop.pagers[kStarPlayerPager].pager->snapPoint(1), 1);
+  // The buy button follows the page: everything on the second page is locked.
+  EXPECT_TRUE(play.IsShown("BuyRandomItem:Player"));
+}
+
+TEST(Shop, ASaleShowsBadgesAndBothPricesAndChargesTheSalePrice) {
+  Playtest play(WithGems(1000, R"("store_discount_feature": true, "store_discount_percent": 25,
+      "store_discount_duration": 24, "store_discount_number": 1,
+      "store_discount_category": "Hat,Ball", "show_trend_tag": true, "trend_number": 1,
+      "show_new_epic_players_1_73": true)"));
+  OpenShop(play);
+  play.Run("tap ChangeMainTab:2\ntap ChangeTab:12");
+  const std::vector<std::string> texts = play.ShownTexts();
+  EXPECT_THAT(texts, Contains("600"));
+  EXPECT_THAT(texts, Contains("450"));
+  EXPECT_THAT(texts, Contains("SALE"));
+  play.Run("tap BuyRandomItem:Hat\nwait 2");
+  EXPECT_EQ(play.saved().gems(), 550);
+  EXPECT_THAT(play.EventsNamed("unlock_random"), Contains(HasSubstr(R"("Type":"DiscountHat")")));
+
+  play.Run("tap ChangeMainTab:0\ntap ChangeTab:10");
+  EXPECT_THAT(play.ShownTexts(), Contains("NEW"));
+}
+
+}  // namespace
+}  // namespace rimguard

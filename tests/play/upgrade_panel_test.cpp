@@ -1,0 +1,46 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "play/level_play.h"
+
+namespace rimguard {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(UpgradePanel, ALossShowsItFirstAndItGoesOnToThePanelTheLossChose) {
+  Playtest play({.level = 4,
+                 .prepareSave = [](SavedState& saved) { saved.AddGems(250); },
+                 .tuning = NormalLevels(R"("incremental_mode_version_1_73": 2)")});
+  StartLevel(play);
+  LevelOf(play).GameOver("Insufficient Block");
+  play.Run("until upgradePanel 2\nwait 0.5\ntap UpgradeHeight\ntap UpgradeEnergyCapacity");
+  EXPECT_EQ(play.saved().gems(), 50);
+  EXPECT_FALSE(play.CanPress("UpgradeEnergyRefill"));
+  EXPECT_EQ(play.saved().GetInt(key::kHeightIncrementalLevel), 2);
+  EXPECT_FLOAT_EQ(play.saved().GetFloat(key::kEnergyCapacity), 3.5F);
+  EXPECT_THAT(play.EventsNamed("transaction"),
+              ElementsAre(HasSubstr("Height Upgraded"), HasSubstr("Energy Capacity Upgraded")));
+  play.Run("tap CloseUpgradePanel\nwait 0.5");
+  EXPECT_THAT(play.ShownPanels(), ElementsAre("skipLevelPanel"));
+}
+
+TEST(UpgradePanel, TheLastHeightCanBeBoughtAndThenItIsMaxed) {
+  Playtest play({.level = 4,
+                 .prepareSave =
+                     [](SavedState& saved) {
+                       saved.AddGems(5000);
+                       saved.SetInt(key::kHeightIncrementalLevel, 22);
+                     },
+                 .tuning = NormalLevels(R"("incremental_mode_version_1_73": 1)")});
+  play.Run("until OpenUpgradePanel\ntap OpenUpgradePanel\nwait 0.5\ntap UpgradeHeight\nwait 0.2");
+  EXPECT_EQ(play.saved().GetInt(key::kHeightIncrementalLevel), 23);
+  EXPECT_FALSE(play.CanPress("UpgradeHeight"));
+  EXPECT_TRUE(play.IsShown("CloseUpgradePanel"));
+  play.Run("tap CloseUpgradePanel\nwait 0.3");
+  EXPECT_THAT(play.ShownPanels(), ElementsAre("startPanel"));
+}
+
+}  // namespace
+}  // namespace rimguard

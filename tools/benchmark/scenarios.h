@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "playtest/playtest.h"
+
+namespace rimguard {
+
+// One of the busiest places of the game, and how to get there.
+struct Scenario {
+  std::string name;
+  PlaytestOptions options;
+  // Played before the measuring starts.
+  std::string script;
+  double seconds = 10;
+};
+
+struct ScenarioFigures {
+  double updateP99 = 0;
+  int mostDrawCalls = 0;
+  int mostTriangles = 0;
+  double drawMedian = 0;
+  double longestLoad = 0;
+};
+
+std::vector<Scenario> Scenarios();
+ScenarioFigures Measure(const Scenario& scenario);
+// In milliseconds, from nothing to the first drawn frame in which something can be pressed.
+double MeasureLaunch();
+
+}  // namespace rimguard
