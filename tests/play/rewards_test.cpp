@@ -6,6 +6,7 @@
 #include "game/rewards/level_completed_panel_controller.h"
 #include "game/rewards/rewarded_game_over_panel_controller.h"
 #include "game/shell/button_handler.h"
+#include "game/shop/market_controller.h"
 #include "play/level_play.h"
 
 namespace rimguard {
@@ -136,7 +137,11 @@ namespace {
 
 bool Paid(std::string_view mode) { return mode == "finish" || mode == "fail"; }
 
-bool NextLevelLoads(Playtest& play) {
+// A claim, or a skipped one, opens the shop on that tab; it closes into the next level.
+bool OpensShopOn(Playtest& play, int tab) {
+  if (!play.WaitFor([&] { return play.IsShown("marketPanel"); }, 2)) return false;
+  EXPECT_EQ(play.game().market.openPanelNumber, tab);
+  play.Run("wait 0.5\ntap CloseMarket");
   return play.WaitFor([&] { return play.IsShown("startPanel"); }, 3);
 }
 
@@ -152,9 +157,7 @@ struct Offer {
 void WinItemLevel(Playtest& play) {
   StartLevel(play);
   play.game().hub->playerCollectedInGameCollectable = true;
-  // The win steps the sneaker's offer from sneaker 1 and the turn on to the next kind.
-  play.saved().SetInt(key::kCurrentIndexInCollectableArray, 1);
-  play.saved().SetInt("CurrentShownSneakerIndex", 2);
+  // The win steps the sneaker's offer past sneaker 1, and the turn on to the next kind.
   LevelOf(play).BlockCount = 3;
   LevelOf(play).LevelCompleted();
   play.Run("until GetLevelEarning 8\ntap GetLevelEarning\nuntil sneakerRewardPanel 6\nwait 1");
@@ -197,7 +200,7 @@ std::vector<Offer> Offers() {
          EXPECT_EQ(play.saved().GetBoolAt("OwnedSneakers", 1), Paid(mode));
          EXPECT_EQ(play.saved().GetInt("lastSelectedOwnedSneaker"), Paid(mode) ? 1 : 0);
          // A skip goes on as a claim does; with no video the offer waits.
-         EXPECT_TRUE(mode == "none" ? play.IsShown("sneakerRewardPanel") : NextLevelLoads(play));
+         EXPECT_TRUE(mode == "none" ? play.IsShown("sneakerRewardPanel") : OpensShopOn(play, 6));
        }},
       {"ClaimCharacterReward",
        {.level = 5, .tuning = NormalLevels(), .scene = "Boss"},
@@ -210,7 +213,7 @@ std::vector<Offer> Offers() {
        },
        [](Playtest& play, std::string_view mode) {
          EXPECT_EQ(play.saved().GetBoolAt("OwnedPlayers", 3), Paid(mode));
-         EXPECT_TRUE(mode == "none" ? play.IsShown("characterRewardPanel") : NextLevelLoads(play));
+         EXPECT_TRUE(mode == "none" ? play.IsShown("characterRewardPanel") : OpensShopOn(play, 12));
        }},
       {"ClaimMoreKeys",
        {.level = 3, .tuning = NormalLevels()},
@@ -306,8 +309,13 @@ TEST(KeyChest, TheNinthBoxLeavesOnceAndTheNextChestIsFresh) {
   }
   const int gems = play.saved().gems();
   play.Wait(2.5);
-  EXPECT_THAT(play.ShownPanels(), ElementsAre("levelCompletedPanel"));
+  // The shop shows the best reward's kind.
+  EXPECT_THAT(play.ShownPanels(), ElementsAre("marketPanel"));
+  EXPECT_EQ(play.game().market.openPanelNumber,
+            ChestPanelController::TabOf(KeyChest(play).bestRewardType, -1));
   EXPECT_EQ(play.saved().gems(), gems);
+  play.Run("wait 0.5\ntap CloseMarket\nwait 0.5");
+  EXPECT_THAT(play.ShownPanels(), ElementsAre("levelCompletedPanel"));
 
   play.game().hub->levelCompletedPanel->Hide();
   play.game().hub->OpenKeyChest();
@@ -315,6 +323,23 @@ TEST(KeyChest, TheNinthBoxLeavesOnceAndTheNextChestIsFresh) {
   EXPECT_EQ(KeyChest(play).remainingKey, 3);
   EXPECT_TRUE(play.CanPress("OpenChest:0"));
   EXPECT_THAT(play.EventsNamed("chest_pop_up"), testing::SizeIs(2));
+}
+
+}  // namespace
+}  // namespace rimguard
+
+namespace rimguard {
+namespace {
+
+TEST(ItemOffers, ADeclinedOfferOpensTheShopOnItsKindWhateverTheLastOpeningShowed) {
+  Playtest play({.level = 3, .tuning = NormalLevels()});
+  play.Run("until startPanel\ntap OpenMarket\nwait 0.5\ntap CloseMarket\nwait 0.5");
+  WinItemLevel(play);
+  play.Run("until LoseReward:Sneaker 6\ntap LoseReward:Sneaker\nwait 0.5");
+  EXPECT_THAT(play.ShownPanels(), ElementsAre("marketPanel"));
+  EXPECT_THAT(play.PressableButtons(), Contains(testing::StartsWith("SelectSneakers:")));
+  EXPECT_THAT(play.EventsNamed("special_offer_rejected"),
+              ElementsAre(testing::HasSubstr("Sneaker")));
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ void AddBonusModes(GameController& level) {
   shooter.ballTemplate = BuildBall;
   shooter.ballStandTemplate = BuildBallStand;
   shooter.dunkingBar = BuildTimingBar;
-  shooter.shooterController = CharacterGraph(world, "shooter");
+  shooter.shooterController = CharacterGraph(world, "challenge_shooter");
   shooter.gemTemplate = BuildFlyingGem;
   shooter.additionText = BuildAdditionText;
   shooter.SetEnabled(false);

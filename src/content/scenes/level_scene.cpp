@@ -4,6 +4,7 @@
 #include "content/effects/effects.h"
 #include "content/modes/bonus_modes.h"
 #include "content/panels/panels.h"
+#include "content/props/pickup.h"
 #include "content/scenes/court_scene.h"
 #include "content/scenes/level_signs.h"
 #include "content/sounds/sounds.h"
@@ -85,12 +86,16 @@ GameController& BuildLevelScene(World& world, const LevelSceneDef& def) {
   AddCameras(level, def);
   level.court = BuildCourtScene(world);
   level.blockBurst = BuildBlockBurst;
+  level.inGameItem = BuildItemPickup;
+  level.keyTemplate = BuildKeyPickup;
+  level.chestTemplate = BuildChestPickup;
   AddLevelSigns(level);
   AddSounds(level);
   AddConfetti(level);
 
   AddScreenCanvas(canvas);
   BuildPanels(canvas, hub);
+  if (def.addToPanels) def.addToPanels(hub);
   return level;
 }
 

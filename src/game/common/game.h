@@ -37,6 +37,8 @@ struct MarketEntry {
   int openPanelNumber = 0;
   bool comeFromMarketButton = false;
   bool comeFromChestPanel = false;
+  bool comeFromChristmasPanel = false;
+  bool comeFromDunkContestPanel = false;
   bool comingFromClaim = false;
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/scene/template.h"
 #include "game/common/game_component.h"
+#include "game/common/item_categories.h"
 #include "game/level/court_scene.h"
 
 namespace rimguard {
@@ -55,6 +56,10 @@ class GameController final : public GameComponent {
   Ref<SwipeLine> line;
   Ref<Object> handCursor;
   Template<Text> BlockText;
+  // The pickups: an item of a kind, by its code, and the key or chest of the other levels.
+  Template<Object, MainCategories, int> inGameItem;
+  Template<Object> keyTemplate;
+  Template<Object> chestTemplate;
   Template<Object> blockBurst;
   std::vector<Ref<ParticleSystem>> confettis;
   Ref<AudioSource> FaulSound;
@@ -135,6 +140,17 @@ class GameController final : public GameComponent {
   void Cheer();
   void StartAgain() { faulGiven = false; }
 
+  // In-level offers: the item, key or chest that floats in the court.
+  void SelectBovandirInGameItem();
+  // How many items of the kind's offer window the player lacks, and which to offer.
+  int NotClaimedObjectCount(std::string_view kind) const;
+  int FindFirstNotClaimedObject(std::string_view kind) const;
+  // After a win in the new shop: on to the next item of the window that the player lacks.
+  void UpdateFirstNotClaimedObject(std::string_view kind);
+  // After a win whose pickup was taken: the kind's next item, and the next kind's turn.
+  void IncreaseInGameItemIndex();
+  int collectableTypeCount() const;
+
   // How it ends.
   void GameOver(std::string_view failReason);
   void LevelCompleted();
@@ -149,6 +165,11 @@ class GameController final : public GameComponent {
   void OnUpdate() override;
 
   void SetLevel();
+  void HandleInGameItemsCollectableArray();
+  void HandleInstantiateKey();
+  bool CurrentInGameItemInUse(std::string_view kind);
+  void InstantiateInGameItem(std::string_view kind);
+  Vec3 PickupSpot();
   void SpawnRegularOpponents();
   Object& SpawnOpponent();
   void SpawnBoss();

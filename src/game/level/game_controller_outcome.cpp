@@ -168,6 +168,7 @@ void GameController::LevelCompletedActions() { BonusLevelCompleted(); }
 void GameController::BonusLevelCompleted() {
   if (std::exchange(isLevelCompleted, true)) return;
   hub().VibrateNope();
+  IncreaseInGameItemIndex();
   hub().LevelCompleted("Normal");
   Celebrate();
 }

@@ -60,6 +60,7 @@ void GameController::OnCreate() {
 
 void GameController::OnStart() {
   SelectPlayer(EquippedItem(saved(), MainCategories::Player));
+  SelectBovandirInGameItem();
   energyBar->object().SetRotation(TurnTowardCamera() * energyBar->object().rotation());
   if (InScene(Scene::kHalloween)) {
     DressForHalloween();

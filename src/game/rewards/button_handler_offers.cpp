@@ -6,6 +6,7 @@
 #include "game/rewards/item_reward_panel_controller.h"
 #include "game/shell/ad_controller.h"
 #include "game/shell/button_handler.h"
+#include "game/shop/market_controller.h"
 
 namespace rimguard {
 namespace {
@@ -123,7 +124,7 @@ void ButtonHandler::OpenMarketOnTab(int panelNumber, bool comingFromClaim) {
   MarketEntry& entry = game().market;
   entry.comeFromMarketButton = false;
   entry.openPanelNumber = panelNumber;
-  entry.comingFromClaim = comingFromClaim;
+  if (comingFromClaim) entry.comingFromClaim = true;
   marketPanel->Show();
 }
 

@@ -148,16 +148,10 @@ Sequence ChestPanelController::ActivateThreeMoreButton() {
 Sequence ChestPanelController::OpenDelayedMarket() {
   co_await Seconds(kLeaveSeconds);
   ButtonHandler& hub = this->hub();
-  MarketEntry& entry = game().market;
   if (game().cameFromDailyTaskPanel) {
     hub.dailyQuestsPanel->Show();
   } else if (hub.marketPanel) {
-    entry.comeFromChestPanel = true;
-    entry.openPanelNumber = TabOf(bestRewardType, entry.openPanelNumber);
-    if (bestRewardType == 1 || bestRewardType == 2 || bestRewardType == 3) {
-      entry.comingFromClaim = true;
-    }
-    hub.marketPanel->Show();
+    hub.OpenMarketFromChestPanel();
   } else {
     hub.levelCompletedPanel->Show();
   }

@@ -10,20 +10,28 @@ namespace {
 
 using Hub = ButtonHandler;
 using Quests = DailyTasksAndAchievementsController;
+using R = RemoteVariables;
+using A = ArrayController;
 
 const std::array<ItemOffer, 6> kItemOffers{{
     {MainCategories::Player, "Character", "Player", "Player Name", "RW_SpecialOffer",
-     &Hub::characterRewardPanel, &Hub::bossWillShown, &Quests::SetUnlockedPlayerCount, 12, 13},
+     &Hub::characterRewardPanel, &Hub::bossWillShown, &Quests::SetUnlockedPlayerCount, 12, 13,
+     nullptr, &R::inGameCharacterOrder, 18, 12, &A::bossRestartedIndices},
     {MainCategories::Sneaker, "Sneaker", "Sneaker", "Sneaker Name", "RW_IngameOffer",
-     &Hub::sneakerRewardPanel, &Hub::sneakerWillShown, &Quests::SetUnlockedSneakerCount, 6, 7},
+     &Hub::sneakerRewardPanel, &Hub::sneakerWillShown, &Quests::SetUnlockedSneakerCount, 6, 7,
+     &Hub::isSneakerLevel, &R::inGameSneakerOrder, 12, 6, &A::sneakerRestartedIndices},
     {MainCategories::Hat, "Hat", "Hat", "Hat Name", "RW_IngameOffer", &Hub::hatRewardPanel,
-     &Hub::hatWillShown, &Quests::SetUnlockedHatCount, 2, 2},
+     &Hub::hatWillShown, &Quests::SetUnlockedHatCount, 2, 2, &Hub::isHatLevel, &R::inGameHatOrder,
+     5, 0, &A::hatRestartedIndices},
     {MainCategories::Sleeve, "Sleeve", "Sleeve", "Sleeve Name", "RW_IngameOffer",
-     &Hub::sleeveRewardPanel, &Hub::sleeveWillShown, &Quests::SetUnlockedSleeveCount, 5, 5},
+     &Hub::sleeveRewardPanel, &Hub::sleeveWillShown, &Quests::SetUnlockedSleeveCount, 5, 5,
+     &Hub::isSleeveLevel, &R::inGameSleeveOrder, 5, 0, &A::sleeveRestartedIndices},
     {MainCategories::Bag, "Bag", "Bag", "Bag Name", "RW_IngameOffer", &Hub::bagRewardPanel,
-     &Hub::bagWillShown, &Quests::SetUnlockedBagCount, 4, 4},
+     &Hub::bagWillShown, &Quests::SetUnlockedBagCount, 4, 4, &Hub::isBagLevel, &R::inGameBagOrder,
+     5, 0, &A::bagRestartedIndices},
     {MainCategories::Ball, "Ball", "Ball", "Ball Name", "RW_IngameOffer", &Hub::ballRewardPanel,
-     &Hub::ballWillShown, &Quests::SetUnlockedBallCount, 10, 11},
+     &Hub::ballWillShown, &Quests::SetUnlockedBallCount, 10, 11, &Hub::isBallLevel,
+     &R::inGameBallOrder, 12, 6, &A::ballRestartedIndices},
 }};
 
 }  // namespace
@@ -40,6 +48,13 @@ const ItemOffer* FindOfferByRewardType(std::string_view rewardType) {
 const ItemOffer* FindOfferByNoThanks(std::string_view noThanks) {
   for (const ItemOffer& offer : kItemOffers) {
     if (offer.noThanks == noThanks) return &offer;
+  }
+  return nullptr;
+}
+
+const ItemOffer* FindOfferByKind(std::string_view word) {
+  for (const ItemOffer& offer : kItemOffers) {
+    if (offer.kind().word == word) return &offer;
   }
   return nullptr;
 }

@@ -27,6 +27,15 @@ struct ItemOffer {
   // Shop tabs to open on.
   int tabAfterClaim;
   int tabAfterNoThanks;
+  // The level carries an item of this kind; none for characters, which are the bosses.
+  bool ButtonHandler::*isLevel;
+  // The new shop offers the first items of this list that the player lacks: the window.
+  std::vector<int> RemoteVariables::*inGameOrder;
+  int windowLength;
+  // The saved window index is the position in the window plus this.
+  int windowBase;
+  // Windows whose level was given up, so that the item is offered again.
+  std::vector<int> ArrayController::*restartedIndices;
 
   const ItemCategory& kind() const { return Category(category); }
   // How many items the offers go round.
@@ -38,6 +47,8 @@ std::span<const ItemOffer> ItemOffers();
 const ItemOffer* FindOfferByRewardType(std::string_view rewardType);
 const ItemOffer* FindOfferByNoThanks(std::string_view noThanks);
 const ItemOffer& OfferOf(MainCategories category);
+// By the kind's word, as the collectable order and the offer windows spell it.
+const ItemOffer* FindOfferByKind(std::string_view word);
 
 // `counter` mod `count`, with 0 read as `count`.
 constexpr int OfferSlot(int counter, int count) {

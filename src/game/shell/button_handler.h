@@ -68,6 +68,12 @@ class ButtonHandler final : public GameComponent {
   Ref<Text> discountCountdownText;
   Ref<Object> trendPanel;
 
+  // The kind of item this level carries.
+  bool isSneakerLevel = false;
+  bool isHatLevel = false;
+  bool isSleeveLevel = false;
+  bool isBagLevel = false;
+  bool isBallLevel = false;
   // What the player picked up in this level.
   bool playerCollectedInGameCollectable = false;
   bool playerCollectedKey = false;
@@ -236,6 +242,7 @@ class ButtonHandler final : public GameComponent {
   void StartInterstitialCountdown();
   void LeaveWithInterstitial();
 
+  void SettleOfferWindow();
   void CountWinForQuests();
   void CountKeys();
   void IncrementalModeUpgrades();

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <utility>
 
 #include "game/level/energy_bar_controller.h"
 #include "game/level/game_controller.h"
 #include "game/level/game_play_panel_controller.h"
 #include "game/level/incremental_controller.h"
+#include "game/level/pickups.h"
 #include "game/opponents/enemies_controller.h"
 #include "game/rewards/daily_tasks_and_achievements_controller.h"
 #include "game/rewards/item_offers.h"
@@ -29,6 +31,32 @@ void ButtonHandler::StartGame() {
   SwitchPanel(*startPanel, *gamePlayPanel);
   analytics().LevelStarted(saved().level());
   level().isGameStarted = true;
+  for (const MainCategories kind :
+       {MainCategories::Sneaker, MainCategories::Sleeve, MainCategories::Hat, MainCategories::Bag,
+        MainCategories::Ball}) {
+    if (world().FindByTag(PickupTag(kind)) == nullptr) continue;
+    analytics().Event("ingame_offered_showed", saved().level(),
+                      {{"Ingame Offer Type", Category(kind).word}});
+    break;
+  }
+}
+
+// The boss's window moves on with the old shop too, or every boss would be the same one.
+void ButtonHandler::SettleOfferWindow() {
+  const ItemOffer* settled = nullptr;
+  for (const ItemOffer& offer : ItemOffers()) {
+    const bool carried = offer.isLevel != nullptr ? this->*offer.isLevel : InScene(Scene::kBoss);
+    if (carried && (tuning().useNewMarket || offer.isLevel == nullptr)) {
+      settled = &offer;
+      break;
+    }
+  }
+  if (settled == nullptr) return;
+  std::vector<int>& restarted = game().runLists.*settled->restartedIndices;
+  const auto listed =
+      std::find(restarted.begin(), restarted.end(), saved().GetInt(settled->kind().offerWindowKey));
+  if (listed != restarted.end()) restarted.erase(listed);
+  level().UpdateFirstNotClaimedObject(settled->kind().word);
 }
 
 void ButtonHandler::OnAppPaused() {
@@ -48,6 +76,7 @@ void ButtonHandler::ResumeGame() {
 }
 
 void ButtonHandler::LevelCompleted(std::string_view levelCompleteType) {
+  SettleOfferWindow();
   if (!passLevel) return;
   const int won = saved().level();
   CountWinForQuests();
@@ -189,6 +218,14 @@ void ButtonHandler::RestartGame() {
 }
 
 void ButtonHandler::SecondChanceRestartGame(std::string_view currentPanel) {
+  // The offer of this attempt is made again.
+  for (const ItemOffer& offer : ItemOffers()) {
+    const bool carried = offer.isLevel != nullptr ? this->*offer.isLevel : InScene(Scene::kBoss);
+    if (!carried) continue;
+    (game().runLists.*offer.restartedIndices)
+        .push_back(saved().GetInt(offer.kind().offerWindowKey));
+    if (offer.isLevel != nullptr) break;
+  }
   if (currentPanel == "SecondChancePanel")
     analytics().Event("second_chance_rejected", saved().level());
   if (currentPanel == "SkipLevelPanel") analytics().Event("skip_level_rejected", saved().level());

@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/level/player_controller.h"
+#include "game/shell/button_handler.h"
+#include "play/level_play.h"
+
+namespace rimguard {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// Lifts the player into the pickup, as a leap would, and lets him fall.
+bool Grab(Playtest& play, std::string_view tag) {
+  Object* pickup = play.world().FindByTag(tag);
+  if (pickup == nullptr) return false;
+  Object& player = LevelOf(play).player->object();
+  const Vec3 spot = pickup->position();
+  player.SetPosition({spot.x, spot.y - 1.6F, player.position().z});
+  return play.WaitFor([&] { return play.world().FindByTag(tag) == nullptr; }, 1);
+}
+
+void Win(Playtest& play) {
+  LevelOf(play).BlockCount = 3;
+  LevelOf(play).LevelCompleted();
+}
+
+TEST(Pickups, TheThirdKeyOpensTheKeyChestAfterTheWin) {
+  Playtest play({.level = 4,
+                 .prepareSave = [](SavedState& saved) { saved.SetInt(key::kCollectedKeyCount, 2); },
+                 .tuning = NormalLevels()});
+  StartLevel(play);
+  ASSERT_TRUE(Grab(play, "InGameKey"));
+  EXPECT_EQ(play.saved().GetInt("DailyCollectedKeyCount"), 1);
+  Win(play);
+  play.Wait(0.5);
+  EXPECT_THAT(play.ShownPanels(), ElementsAre("chestPanel"));
+  EXPECT_EQ(play.saved().GetInt(key::kCollectedKeyCount), 0);
+  play.Run("ads skip\ntap OpenChest:0\ntap OpenChest:1\ntap OpenChest:2\nuntil CloseChestPanel 7");
+  play.Run("tap CloseChestPanel\nwait 0.5");
+  EXPECT_THAT(play.ShownPanels(), ElementsAre("levelCompletedPanel"));
+}
+
+TEST(Pickups, ACollectedItemIsWornAndOfferedForGoodAfterTheWin) {
+  Playtest play({.level = 3, .tuning = NormalLevels()});
+  StartLevel(play);
+  EXPECT_THAT(play.EventsNamed("ingame_offered_showed"), ElementsAre(HasSubstr("Sneaker")));
+  ASSERT_TRUE(Grab(play, "InGameSneaker"));
+  EXPECT_TRUE(play.game().hub->playerCollectedInGameCollectable);
+  Win(play);
+  // The sneaker's turn is over; hats come next.
+  EXPECT_EQ(play.saved().GetInt(key::kCurrentIndexInCollectableArray), 1);
+  play.Run("ads finish\nuntil GetLevelEarning 8\ntap GetLevelEarning\nuntil sneakerRewardPanel 5");
+  play.Run("wait 0.5\ntap ClaimSneakerReward\nuntil marketPanel 3\nwait 0.5\ntap CloseMarket");
+  play.Until("startPanel", 3);
+  EXPECT_TRUE(play.saved().GetBoolAt("OwnedSneakers", 1));
+  EXPECT_EQ(play.saved().GetInt("lastSelectedOwnedSneaker"), 1);
+  EXPECT_EQ(play.saved().GetInt("DailyUnlockedSneakerCount"), 1);
+}
+
+}  // namespace
+}  // namespace rimguard
