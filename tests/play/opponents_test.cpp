@@ -168,5 +168,17 @@ TEST(Opponents, HeartsThatRunOutInTheHalloweenLevelEndItOnTheGameOverPanel) {
   EXPECT_THAT(play.EventsNamed("level_failed"), ElementsAre(HasSubstr("Hearth Ended")));
 }
 
+// Only modes 1 and 2 launch him; the ball still flies to the hoop on time.
+TEST(Opponents, AnUnknownTrampolineModeLeavesTheDunkerOnTheTrampoline) {
+  Playtest play({.tuning = LevelsOf("Tramboline", R"("tramboline_mode": 3)")});
+  StartLevel(play);
+  Opponent& dunker = Front(play);
+  play.WaitFor([&] { return !dunker.canFaul; });
+  play.Wait(2.4);
+  EXPECT_NEAR(dunker.object().position().x, 5.6F, 0.01F);
+  EXPECT_LT(dunker.object().position().y, 1);
+  EXPECT_TRUE(dunker.ball->isScore);
+}
+
 }  // namespace
 }  // namespace rimguard

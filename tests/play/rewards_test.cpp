@@ -140,7 +140,7 @@ bool Paid(std::string_view mode) { return mode == "finish" || mode == "fail"; }
 // A claim, or a skipped one, opens the shop on that tab; it closes into the next level.
 bool OpensShopOn(Playtest& play, int tab) {
   if (!play.WaitFor([&] { return play.IsShown("marketPanel"); }, 2)) return false;
-  EXPECT_EQ(MarketController::openPanelNumber, tab);
+  EXPECT_EQ(play.game().market.openPanelNumber, tab);
   play.Run("wait 0.5\ntap CloseMarket");
   return play.WaitFor([&] { return play.IsShown("startPanel"); }, 3);
 }
@@ -311,7 +311,7 @@ TEST(KeyChest, TheNinthBoxLeavesOnceAndTheNextChestIsFresh) {
   play.Wait(2.5);
   // The shop shows the best reward's kind.
   EXPECT_THAT(play.ShownPanels(), ElementsAre("marketPanel"));
-  EXPECT_EQ(MarketController::openPanelNumber,
+  EXPECT_EQ(play.game().market.openPanelNumber,
             ChestPanelController::TabOf(KeyChest(play).bestRewardType, -1));
   EXPECT_EQ(play.saved().gems(), gems);
   play.Run("wait 0.5\ntap CloseMarket\nwait 0.5");

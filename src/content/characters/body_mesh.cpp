@@ -42,6 +42,8 @@ class Tailor {
 
   void Add(const Json& shape) {
     if (look_.at("wear").contains(shape.value("hiddenBy", ""))) return;
+    // What lies on a surface, such as a number on a jersey, casts no shadow of its own.
+    if (silhouette_ && (shape.contains("onto") || shape.contains("number"))) return;
     const MeshPart part = shape.contains("number") ? AddNumber(shape) : AddShape(shape, context_);
     if (shape.contains("onto")) LayOnto(part, shape);
     SkinTo(part, shape.value("bone", "head"));
@@ -80,6 +82,7 @@ class Tailor {
 
   const Json& look_;
   const Json& pieces_;
+  const bool silhouette_ = look_.value("silhouette", false);
   MeshBuilder builder_;
   Palette palette_ = [this](const Json& name) { return Paint(name.get<std::string>()); };
   ShapeContext context_{builder_, palette_, look_.value("detail", 1.0F)};

@@ -11,7 +11,9 @@ void Dresser::Dress() {
   attire.pomPoms = pomPoms && pomPoms->shownSelf();
   if (attire == worn_) return;
   worn_ = attire;
-  skin->mesh = world().Shared<Wardrobe>().MeshOf(attire);
+  Wardrobe& wardrobe = world().Shared<Wardrobe>();
+  skin->mesh = wardrobe.MeshOf(attire);
+  skin->shadowMesh = wardrobe.ShadowMeshOf(attire);
 }
 
 }  // namespace rimguard

@@ -12,6 +12,9 @@ namespace {
 // Players can be dressed in thousands of ways, so only what is being worn or shown is kept.
 constexpr std::string_view kPassingMeshes = "character/passing/";
 
+// Of the sides of every round shape, in a shadow. Nobody sees its facets.
+constexpr float kShadowDetail = 0.3F;
+
 // The lists of items.json, in the order of Garment.
 constexpr std::array<const char*, 4> kGarmentLists = {"sneakers", "hats", "sleeves", "bags"};
 
@@ -44,6 +47,22 @@ MeshPtr Wardrobe::MeshOf(const Attire& attire) {
   return meshes_.Get(key, [&] {
     if (passing) meshes_.Evict(kPassingMeshes);
     return BuildBodyMesh(LookOf(attire), *pieces_);
+  });
+}
+
+MeshPtr Wardrobe::ShadowMeshOf(const Attire& attire) {
+  if (&LooksOf(attire.cast) == &LooksOf("player")) return nullptr;
+  // Pom-poms are a froth of little shapes whose shadow nobody would miss.
+  Attire shadowed = attire;
+  shadowed.pomPoms = false;
+  const std::string key =
+      fmt::format("character/shadow/{}/{} {} {} {} {} {}", shadowed.cast, shadowed.look,
+                  shadowed.sneakers, shadowed.hat, shadowed.sleeve, shadowed.bag, shadowed.fever);
+  return meshes_.Get(key, [&] {
+    Json look = LookOf(shadowed);
+    look["detail"] = look.value("detail", 1.0F) * kShadowDetail;
+    look["silhouette"] = true;
+    return BuildBodyMesh(look, *pieces_);
   });
 }
 

@@ -34,6 +34,9 @@ class Wardrobe {
 
   int LookCount(std::string_view cast) const;
   MeshPtr MeshOf(const Attire& attire);
+  // A coarser copy for the shadow of one of the crowd on the court, or empty for a player, who
+  // is dressed in too many ways to keep two meshes of each.
+  MeshPtr ShadowMeshOf(const Attire& attire);
   // With nobody in it. Empty for a "none" item.
   MeshPtr MeshAlone(Garment garment, int code);
 

@@ -95,6 +95,7 @@ GameController& BuildLevelScene(World& world, const LevelSceneDef& def) {
 
   AddScreenCanvas(canvas);
   BuildPanels(canvas, hub);
+  if (def.addToPanels) def.addToPanels(hub);
   return level;
 }
 

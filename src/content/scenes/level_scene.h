@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include "game/level/game_controller.h"
 
 namespace rimguard {
+
+class ButtonHandler;
 
 struct LevelSceneDef {
   Vec3 playerPosition{11.5F, kStandingY, -0.25F};
@@ -12,6 +16,8 @@ struct LevelSceneDef {
   Vec3 cameraOffset{12.5F, 3.3F, -4};
   // Off in scenes that stand outside the level order.
   bool passLevel = true;
+  // Adds what this scene alone shows over the panels.
+  std::function<void(ButtonHandler& hub)> addToPanels;
 };
 
 // What every level has: the hub with its panels, the level controller, the player, the camera and

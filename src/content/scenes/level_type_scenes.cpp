@@ -3,6 +3,7 @@
 #include "content/characters/character.h"
 #include "content/effects/effects.h"
 #include "content/models/model.h"
+#include "content/panels/tutorial_guide.h"
 #include "content/props/ball.h"
 #include "content/scenes/level_scene.h"
 #include "content/scenes/rivals.h"
@@ -36,10 +37,10 @@ constexpr int kCartBalls = 12;
 constexpr float kCartBallScale = 2;
 // Where the player attacks, he starts up the court facing the hoop, and the camera keeps to the
 // usual side.
-constexpr LevelSceneDef kAttackingSide{.playerPosition = {7, kStandingY, -0.25F},
-                                       .playerYaw = 90,
-                                       .cameraRotation = {12, 180, 0},
-                                       .cameraOffset = {-13, 3.6F, 3.3F}};
+const LevelSceneDef kAttackingSide{.playerPosition = {7, kStandingY, -0.25F},
+                                   .playerYaw = 90,
+                                   .cameraRotation = {12, 180, 0},
+                                   .cameraOffset = {-13, 3.6F, 3.3F}};
 constexpr float kOverHisHead = 2.3F;
 constexpr Vec3 kThrowerSpot{4.5F, kStandingY, -0.25F};
 // The player look in costume for the season.
@@ -64,7 +65,7 @@ void AddRivals(GameController& level, Carries ball) {
 }
 
 PasserController& BuildPasser(World& world, Vec3 position, float yaw) {
-  CharacterRig& rig = BuildCharacter(world, {.cast = "passer", .graph = "rival"});
+  CharacterRig& rig = BuildCharacter(world, {.cast = "passer", .graph = "passer"});
   rig.object().SetPose({position, Yaw(yaw)});
   auto& passer = rig.object().Add<PasserController>();
   passer.rig = rig;
@@ -151,7 +152,7 @@ void BuildBossScene(World& world) {
       auto& boss = BuildRival<BossControllerv1>(at, {.ball = Carries::kRight, .cast = "boss"});
       boss.rig->outfit->SetCharacter(code);
       AddHealthBar(boss);
-      boss.hitEffect = BuildBlockBurst;
+      boss.hitEffect = BuildBossHit;
       return boss.object();
     });
     for (int look = 0; look < 2; ++look) {
@@ -200,7 +201,7 @@ void BuildShotScene(World& world) {
   AddQueue(level, {12, kStandingY, -0.75F});
   AddDefenders(level);
   PlayerController& player = *level.player;
-  player.inGameShooterAnimator = CharacterGraph(world, "serial");
+  player.inGameShooterAnimator = CharacterGraph(world, "shooter");
   Object& rack = world.Create("Ball Holder");
   rack.SetPose({kShotRackSpot, Yaw(90)});
   ShowModel(rack, "props/ballStand");
@@ -243,6 +244,18 @@ void BuildDunkScene(World& world) {
 }
 
 // Not yet dressed.
+// The first level: a short line, and a lesson in the swipe on a frozen frame after each commit.
+void BuildTutorialScene(World& world) {
+  Ref<TutorialController> guide;
+  GameController& level = BuildLevelScene(
+      world, {.addToPanels = [&guide](ButtonHandler& hub) { guide = AddTutorialGuide(hub); }});
+  EnemiesController& queue = AddQueue(level);
+  for (int look = 0; look < RivalLookCount(world); ++look) {
+    level.enemyTypes.push_back(Rival<DunkerController>({look, Carries::kRight}));
+  }
+  queue.tutorialGuide = guide;
+}
+
 // Outside the level order: the thrower plays it, with no line and no fouls.
 void BuildHalloweenScene(World& world) {
   BuildLevelScene(world);

@@ -13,5 +13,6 @@ void BuildSerialShotScene(World& world);
 void BuildShotScene(World& world);
 void BuildDunkScene(World& world);
 void BuildHalloweenScene(World& world);
+void BuildTutorialScene(World& world);
 
 }  // namespace rimguard

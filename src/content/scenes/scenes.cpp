@@ -1,5 +1,6 @@
 #include "content/scenes/scenes.h"
 
+#include "content/scenes/aid_scenes.h"
 #include "content/scenes/level_scene.h"
 #include "content/scenes/level_type_scenes.h"
 #include "content/scenes/rivals.h"
@@ -47,7 +48,7 @@ void BuildNormalScene(World& world) {
 // By build index.
 constexpr std::array<void (*)(World&), kSceneNames.size()> kBuilders = {
     BuildLoaderScene,      BuildNormalScene,     BuildAlleyOopScene, BuildTrambolineScene,
-    BuildBallMachineScene, BuildBossScene,       BuildNormalScene,   BuildHalloweenScene,
+    BuildBallMachineScene, BuildBossScene,       BuildTutorialScene, BuildHalloweenScene,
     BuildDunkScene,        BuildSerialShotScene, BuildShotScene};
 
 }  // namespace
@@ -57,6 +58,7 @@ void AddScenes(World& world) {
   for (std::size_t i = 0; i < kBuilders.size(); ++i) {
     world.AddScene({std::string(kSceneNames[i]), kBuilders[i]});
   }
+  AddAidScenes(world);
 }
 
 }  // namespace rimguard

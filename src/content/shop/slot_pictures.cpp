@@ -92,7 +92,8 @@ void SlotPictures::OnLateUpdate() {
 
 SlotPictures::Picture* SlotPictures::NextPicture() {
   Picture* waiting = nullptr;
-  for (auto& [key, picture] : pictures_) {
+  for (auto& entry : pictures_) {
+    Picture& picture = entry.second;
     if (picture.taken || picture.users.empty()) continue;
     const bool busy = std::any_of(stations_.begin(), stations_.end(),
                                   [&](const Station& s) { return s.picture == &picture; });

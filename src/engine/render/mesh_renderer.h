@@ -31,6 +31,8 @@ class SkinnedMeshRenderer final : public Component {
   void Bind(std::vector<Ref<Object>> skeleton);
 
   MeshPtr mesh;
+  // If set, a coarser mesh of the same bones that is drawn into the shadow map in place of `mesh`.
+  MeshPtr shadowMesh;
   Material material;
   std::vector<Ref<Object>> bones;
   // For each bone, from the mesh's space to the bone's: a vertex is drawn at

@@ -32,6 +32,16 @@ struct BonusGems {
   int extraCollectableCount = 0;
 };
 
+// How the shop was last asked to open: the tab it opens on, and where it returns to.
+struct MarketEntry {
+  int openPanelNumber = 0;
+  bool comeFromMarketButton = false;
+  bool comeFromChestPanel = false;
+  bool comeFromChristmasPanel = false;
+  bool comeFromDunkContestPanel = false;
+  bool comingFromClaim = false;
+};
+
 // The one owner of everything that outlives a scene. Reach it with world.Shared<Game>().
 struct Game {
   Game(Services& services, RemoteVariables tuning);
@@ -55,6 +65,7 @@ struct Game {
   // The next scene opens on that contest's offer.
   bool cameFrom3PointContestLevel = false;
   bool cameFromDunkContestLevel = false;
+  MarketEntry market;
   // The key chest was opened by a quest's key, and returns to the quests.
   bool cameFromDailyTaskPanel = false;
   // The dunk contest's move, kept for a restart, and the move that its next video unlocks.

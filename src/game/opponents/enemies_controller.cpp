@@ -6,6 +6,7 @@
 #include "game/level/game_controller.h"
 #include "game/level/game_play_panel_controller.h"
 #include "game/level/player_controller.h"
+#include "game/level/tutorial_controller.h"
 #include "game/rewards/daily_tasks_and_achievements_controller.h"
 #include "game/shell/button_handler.h"
 
@@ -14,6 +15,8 @@ namespace {
 
 constexpr float kAdvancePauseSeconds = 1;
 constexpr float kLastTurnSeconds = 1.5F;
+constexpr float kBeforeLessonSeconds = 0.3F;
+constexpr float kAfterLessonSeconds = 0.7F;
 constexpr std::size_t kSerialShooters = 3;
 constexpr float kRotationDelaySeconds = 0.1F;
 constexpr float kBetweenShotsSeconds = 0.6F;
@@ -113,8 +116,15 @@ void EnemiesController::RunOtherEnemies() {
   advanceSequence_ = Run(Advance());
 }
 
+// In the tutorial time stops while the ball is on its way, and the lesson is shown.
 Sequence EnemiesController::Advance() {
-  co_await Seconds(kAdvancePauseSeconds);
+  if (level().isTutorial && tutorialGuide) {
+    co_await Seconds(kBeforeLessonSeconds);
+    tutorialGuide->Freeze();
+    co_await Seconds(kAfterLessonSeconds);
+  } else {
+    co_await Seconds(kAdvancePauseSeconds);
+  }
   if (level().hasEnded()) co_return;
   for (const Ref<Opponent>& enemy : allEnemies) enemy->MoveUp(kSpacing);
   handlerSequence_ = Run(HandleTurn());

@@ -7,6 +7,8 @@
 
 namespace rimguard {
 
+class TutorialController;
+
 // The queue: it lines its children up, gives the front one his turn, moves the line up when he
 // commits, puts everybody back after a foul, and ends the level when the line is empty.
 class EnemiesController final : public GameComponent {
@@ -19,6 +21,8 @@ class EnemiesController final : public GameComponent {
   std::vector<Vec3> fixedSpots;
   // The serial shooters' balls, of which the level keeps "serial_shot_level_ball_count" in all.
   Ref<Object> ballHolder;
+  // The tutorial's lesson, for which time stops after each commit.
+  Ref<TutorialController> tutorialGuide;
   // Those who have yet to commit, front first.
   std::vector<Ref<Opponent>> allEnemies;
 

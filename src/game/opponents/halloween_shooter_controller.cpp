@@ -9,9 +9,11 @@ namespace rimguard {
 namespace {
 
 constexpr Vec3 kReleaseTurn{-90, -50, 75};
-constexpr float kArcHeight = 3;
 constexpr Vec3 kNewBallSpot{4.961F, 0.422F, -0.25F};
 constexpr float kFinishSeconds = 1.5F;
+constexpr int kTwinsBalls = 30;
+constexpr float kTwinsLowestArc = 2.5F;
+constexpr float kTwinsHighestArc = 3.5F;
 
 }  // namespace
 
@@ -37,7 +39,7 @@ void HalloweenShooterController::Play() {
 void HalloweenShooterController::Shoot(BallController& thrown) {
   thrown.object().Detach();
   thrown.object().SetRotation(Euler(kReleaseTurn));
-  thrown.ThrowAtHoop(kArcHeight);
+  thrown.ThrowAtHoop(ArcHeight());
   ball = nullptr;
 }
 
@@ -57,6 +59,22 @@ Sequence HalloweenShooterController::LevelFinish() {
   rig->animator->SetTrigger("Lose");
   co_await Seconds(kFinishSeconds);
   level().LevelCompleted();
+}
+
+// His clip runs from the start, with no trigger and no waiting.
+Sequence YemekFirlatma::StartPlaying() {
+  repetitionCount = kTwinsBalls;
+  rig->animator->Play("Throw");
+  co_return;
+}
+
+float YemekFirlatma::ArcHeight() { return random().Range(kTwinsLowestArc, kTwinsHighestArc); }
+
+Sequence YemekFirlatma::LevelFinish() {
+  rig->animator->SetTrigger("Lose");
+  level().LevelCompleted();
+  rig->animator->SetTrigger("Win");
+  co_return;
 }
 
 }  // namespace rimguard

@@ -11,7 +11,7 @@ class BallController;
 // The Halloween level's thrower: once the level starts his animation throws ball after ball at
 // the hoop, and when he has none left the level is over. His clip calls Play at each release and
 // GetNewBall when he reaches for the next.
-class HalloweenShooterController final : public GameComponent {
+class HalloweenShooterController : public GameComponent {
  public:
   Ref<CharacterRig> rig;
   // In his hand; the first is placed there by the scene.
@@ -23,11 +23,25 @@ class HalloweenShooterController final : public GameComponent {
   void Play();
   void GetNewBall();
 
- private:
+ protected:
   void OnStart() override;
-  Sequence StartPlaying();
+  // Sets his clip going once the level starts.
+  virtual Sequence StartPlaying();
+  virtual float ArcHeight() { return kArcHeight; }
+  virtual Sequence LevelFinish();
+
+  static constexpr float kArcHeight = 3;
+
+ private:
   void Shoot(BallController& thrown);
-  Sequence LevelFinish();
+};
+
+// His twin, who throws 30 balls on arcs of his own choosing from the moment he appears.
+class YemekFirlatma final : public HalloweenShooterController {
+ private:
+  Sequence StartPlaying() override;
+  float ArcHeight() override;
+  Sequence LevelFinish() override;
 };
 
 }  // namespace rimguard

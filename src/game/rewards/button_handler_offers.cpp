@@ -121,9 +121,10 @@ void ButtonHandler::OpenMarketFromClaimPanel(int panelNumber) {
 
 // The tab is set before the shop is shown, which is when the shop reads it.
 void ButtonHandler::OpenMarketOnTab(int panelNumber, bool comingFromClaim) {
-  MarketController::comeFromMarketButton = false;
-  MarketController::openPanelNumber = panelNumber;
-  if (comingFromClaim) marketPanel->Get<MarketController>()->comingFromClaim = true;
+  MarketEntry& entry = game().market;
+  entry.comeFromMarketButton = false;
+  entry.openPanelNumber = panelNumber;
+  if (comingFromClaim) entry.comingFromClaim = true;
   marketPanel->Show();
 }
 
@@ -152,11 +153,12 @@ void ButtonHandler::CloseChestPanel() {
 }
 
 void ButtonHandler::OpenMarketFromChestPanel() {
-  MarketController::comeFromChestPanel = true;
+  MarketEntry& entry = game().market;
+  entry.comeFromChestPanel = true;
   const int tab = ChestPanelController::TabOf(
-      chestPanel->Get<ChestPanelController>()->bestRewardType, MarketController::openPanelNumber);
-  MarketController::openPanelNumber = tab;
-  if (TabComesFromClaim(tab)) marketPanel->Get<MarketController>()->comingFromClaim = true;
+      chestPanel->Get<ChestPanelController>()->bestRewardType, entry.openPanelNumber);
+  entry.openPanelNumber = tab;
+  if (TabComesFromClaim(tab)) entry.comingFromClaim = true;
   marketPanel->Show();
 }
 

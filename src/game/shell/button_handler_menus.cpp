@@ -28,31 +28,31 @@ void ButtonHandler::RateUs() { services().links.Open(build_settings::kStorePageL
 
 // Showing the shop's panel opens it on its stored main tab.
 void ButtonHandler::OpenMarket() {
-  MarketController::comeFromMarketButton = true;
-  MarketController::openPanelNumber = 0;
+  game().market.comeFromMarketButton = true;
+  game().market.openPanelNumber = 0;
   SwitchPanel(*startPanel, *marketPanel);
   analytics().Event("shop_icon_clicked", saved().level());
 }
 
 void ButtonHandler::OpenNewHoopsAndStickersMarket() {
   MarkPromptShown(key::kIsNewHoopsAndStickersPromptShow);
-  MarketController::openPanelNumber = 14;
-  MarketController::comeFromMarketButton = true;
+  game().market.openPanelNumber = 14;
+  game().market.comeFromMarketButton = true;
   SwitchPanel(*hoopAndStickerPromptPanel, *marketPanel);
 }
 
 // Back to wherever the shop was opened from.
 void ButtonHandler::CloseMarket() {
-  using Shop = MarketController;
-  if (auto* shop = marketPanel->Get<Shop>()) shop->SaveAllChangesBeforeClosingMarket();
+  if (auto* shop = marketPanel->Get<MarketController>()) shop->SaveAllChangesBeforeClosingMarket();
+  MarketEntry& entry = game().market;
   Ref<Object> next = levelCompletedPanel;
-  if (std::exchange(Shop::comeFromMarketButton, false)) {
+  if (std::exchange(entry.comeFromMarketButton, false)) {
     next = startPanel;
-  } else if (std::exchange(Shop::comeFromChestPanel, false)) {
+  } else if (std::exchange(entry.comeFromChestPanel, false)) {
     next = levelCompletedPanel;
-  } else if (std::exchange(Shop::comeFromChristmasPanel, false)) {
+  } else if (std::exchange(entry.comeFromChristmasPanel, false)) {
     next = christmasPanel;
-  } else if (std::exchange(Shop::comeFromDunkContestPanel, false)) {
+  } else if (std::exchange(entry.comeFromDunkContestPanel, false)) {
     ChangeLevel();
     ads().ShowInterstitial();
     return;

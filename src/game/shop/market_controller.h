@@ -36,14 +36,8 @@ struct ShelfState {
 // the screen and its tabs, the grid, sales, random unlocks, item buttons, videos and closing.
 class MarketController final : public GameComponent {
  public:
-  // The main tab that the next opening shows, and where the shop was opened from.
-  static inline int openPanelNumber = 0;
-  static inline bool comeFromMarketButton = false;
-  static inline bool comeFromChestPanel = false;
-  static inline bool comeFromChristmasPanel = false;
-  static inline bool comeFromDunkContestPanel = false;
-  // Set by claims: the next hat, bag or sleeve tab opens on its video page.
-  bool comingFromClaim = false;
+  // The main tab that the next opening shows, and where the shop was opened from, are the game's
+  // MarketEntry, which outlives the scene.
   bool isRandomWorking = false;
 
   // By MainCategories.

@@ -124,7 +124,7 @@ void MarketController::EarnCoin() {
   hub().VibratePop();
   const int amount = tuning().marketCoinEarnAmount;
   totalMoney = saved().gems() + amount;
-  const int level = saved().level() - (comeFromMarketButton ? 0 : 1);
+  const int level = saved().level() - (game().market.comeFromMarketButton ? 0 : 1);
   analytics().Report({.level = level,
                       .amount = amount,
                       .balance = totalMoney,

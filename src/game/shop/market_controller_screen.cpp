@@ -135,7 +135,7 @@ void MarketController::RefreshPage() {
   LoadShopState();
   SetRemoteVariables();
   SetScreen();
-  ChangeMainTab(openPanelNumber);
+  ChangeMainTab(game().market.openPanelNumber);
 }
 
 void MarketController::SetScreen() {
@@ -260,7 +260,7 @@ void MarketController::ApplyPageTab(int tabCode) {
 // The first page of hats, bags and sleeves sells for gems; the second for videos.
 void MarketController::ApplyHintRule(MainCategories category, Pager pager, PageCategories buy,
                                      Text& hint) {
-  if (std::exchange(comingFromClaim, false) && pagers[pager].pager) {
+  if (std::exchange(game().market.comingFromClaim, false) && pagers[pager].pager) {
     pagers[pager].pager->ChangeMainPage();
   }
   (void)category;

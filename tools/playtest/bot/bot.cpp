@@ -1,8 +1,10 @@
 #include "playtest/bot/bot.h"
 
 #include "engine/input/screen.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/ui_system.h"
 #include "game/level/game_controller.h"
+#include "game/level/tutorial_controller.h"
 #include "game/shell/button_handler.h"
 
 namespace rimguard {
@@ -39,6 +41,11 @@ void Bot::Act() {
 
 void Bot::Play() {
   GameController& level = *world_.Shared<Game>().level;
+  if (const TutorialController* guide = world_.First<TutorialController>();
+      guide != nullptr && guide->object().shown()) {
+    if (gesture_.empty()) Stroke(*guide);
+    return;
+  }
   const std::string_view scene = world_.sceneName();
   const std::optional<Vec2> leap = scene == "ShotLevel"   ? shooter_.Decide(level)
                                    : scene == "DunkLevel" ? dunker_.Decide(level)
@@ -55,6 +62,16 @@ void Bot::PressOn() {
       return;
     }
   }
+}
+
+// From the lesson's start circle into its end circle.
+void Bot::Stroke(const TutorialController& guide) {
+  const Vec2 from = RectOf(*guide.startCircle).frame().Bounds().center();
+  const Vec2 to = RectOf(*guide.endCircle).frame().Bounds().center();
+  gesture_ = {{InputEvent::Kind::kPress, from},
+              {InputEvent::Kind::kMove, glm::mix(from, to, 0.5F)},
+              {InputEvent::Kind::kMove, to},
+              {InputEvent::Kind::kRelease, to}};
 }
 
 void Bot::Tap(Vec2 point) {

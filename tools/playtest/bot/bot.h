@@ -9,6 +9,8 @@
 
 namespace rimguard {
 
+class TutorialController;
+
 // Plays the game by pointer input alone, and declines every offer.
 class Bot {
  public:
@@ -21,6 +23,7 @@ class Bot {
   void Play();
   void PressOn();
   void Tap(Vec2 point);
+  void Stroke(const TutorialController& guide);
   void Swipe(Vec2 direction);
 
   World& world_;

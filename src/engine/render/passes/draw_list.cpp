@@ -59,6 +59,7 @@ void DrawList::Gather(const Camera& camera) {
 void DrawList::Add(const MeshRenderer& renderer) {
   const Mat4 toWorld = renderer.object().matrix();
   items_.push_back({.mesh = &renderer.mesh,
+                    .shadowMesh = &renderer.mesh,
                     .material = &renderer.material,
                     .toWorld = toWorld,
                     .worldBounds = Transformed(renderer.mesh->bounds, toWorld)});
@@ -69,6 +70,7 @@ void DrawList::Add(const SkinnedMeshRenderer& renderer) {
   if (count > SkinnedMeshRenderer::kMaxBones) Fatal("a skinned mesh has too many bones");
   constexpr float kHuge = std::numeric_limits<float>::max();
   DrawItem item{.mesh = &renderer.mesh,
+                .shadowMesh = renderer.shadowMesh ? &renderer.shadowMesh : &renderer.mesh,
                 .material = &renderer.material,
                 .worldBounds = {Vec3(kHuge), Vec3(-kHuge)},
                 .firstBoneRow = boneRows_.size(),

@@ -25,6 +25,8 @@ class Frustum {
 // One mesh to draw this frame. It points into the scene, so it does not outlive the frame.
 struct DrawItem {
   const MeshPtr* mesh = nullptr;
+  // What its shadow is drawn with.
+  const MeshPtr* shadowMesh = nullptr;
   const Material* material = nullptr;
   Mat4 toWorld{1};
   Bounds worldBounds;

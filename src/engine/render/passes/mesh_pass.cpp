@@ -87,7 +87,7 @@ void MeshPass::DrawShadowMap(const View& view) {
     gl::Program& program = ProgramFor(ShapeFeatures(item) | kDepthOnly);
     program.Use();
     program.Set("toClip", toShadow_);
-    Submit(program, item, view);
+    Submit(program, item, view, item.shadowMesh);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -142,7 +142,8 @@ void MeshPass::SetMaterial(gl::Program& program, const Material& material) {
   textures_.Get(material.texture, [&] { return Upload(*material.texture); }).Bind();
 }
 
-void MeshPass::Submit(gl::Program& program, const DrawItem& item, const View& view) {
+void MeshPass::Submit(gl::Program& program, const DrawItem& item, const View& view,
+                      const MeshPtr* mesh) {
   // Wrapped, since a shader's sines grow coarse on large numbers.
   const auto seconds = static_cast<float>(std::fmod(view.camera.clock().now(), 3600));
   const Material& material = *item.material;
@@ -153,9 +154,9 @@ void MeshPass::Submit(gl::Program& program, const DrawItem& item, const View& vi
   // A left-handed world shows fronts clockwise, unless it is mirrored once more.
   glFrontFace(glm::determinant(glm::mat3(item.toWorld)) < 0 ? GL_CCW : GL_CW);
 
-  const Mesh& mesh = **item.mesh;
-  meshes_.Get(*item.mesh, [&] { return Upload(mesh); }).DrawTriangles(0, mesh.indices.size());
-  view.stats.Count(mesh.triangleCount());
+  const MeshPtr& drawn = mesh ? *mesh : *item.mesh;
+  meshes_.Get(drawn, [&] { return Upload(*drawn); }).DrawTriangles(0, drawn->indices.size());
+  view.stats.Count(drawn->triangleCount());
 }
 
 }  // namespace rimguard

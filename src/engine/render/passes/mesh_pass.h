@@ -30,7 +30,9 @@ class MeshPass {
   gl::Program& ProgramFor(unsigned features);
   void SetLight(gl::Program& program, const View& view) const;
   void SetMaterial(gl::Program& program, const Material& material);
-  void Submit(gl::Program& program, const DrawItem& item, const View& view);
+  // Draws `mesh`, which is the item's own unless given.
+  void Submit(gl::Program& program, const DrawItem& item, const View& view,
+              const MeshPtr* mesh = nullptr);
 
   DrawList list_;
   gl::DepthTarget shadowMap_{kShadowMapSize};
