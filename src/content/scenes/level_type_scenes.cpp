@@ -126,8 +126,9 @@ void BuildSerialShotScene(World& world) {
     Object& ball = BuildBall(world).object();
     ball.SetParent(*queue.ballHolder);
     ball.SetLocalScale(kCartBallScale);
+    const int layer = i / 4;
     ball.SetLocalPosition({0.23F * static_cast<float>(i % 2 * 2 - 1),
-                           0.58F + 0.44F * static_cast<float>(i / 4),
+                           0.58F + 0.44F * static_cast<float>(layer),
                            0.23F * static_cast<float>((i / 2) % 2 * 2 - 1)});
   }
 }

@@ -77,7 +77,7 @@ void DunkerTargetController::OnTriggerEnter(const Contact& contact) {
   if (ring) ring->Show();
   if (hint) hint->Hide();
   LetDefendersFall(true);
-  Run(HoldAndDunk(*player));
+  Run(HoldAndDunk(player));
 }
 
 // While he dunks, a defender who touches him falls instead of shoving him.
@@ -89,10 +89,10 @@ void DunkerTargetController::LetDefendersFall(bool fall) {
   });
 }
 
-Sequence DunkerTargetController::HoldAndDunk(PlayerController& player) {
-  player.isDunking = true;
+Sequence DunkerTargetController::HoldAndDunk(Ref<PlayerController> player) {
+  player->isDunking = true;
   if (passer) passer->PassBallDunkLevel(ballPosition);
-  RigidBody& hips = *player.rig->hips;
+  RigidBody& hips = *player->rig->hips;
   hips.kinematic = true;
   MoveTo(hips.object(), object().position() + kHeldBelowRing, kToRingSeconds)
       .Linear()
@@ -100,7 +100,7 @@ Sequence DunkerTargetController::HoldAndDunk(PlayerController& player) {
   ScaleTo(object(), Vec3(0), kToRingSeconds);
   co_await Seconds(kCatchSeconds);
 
-  player.rig->animator->SetTrigger("Block");
+  player->rig->animator->SetTrigger("Block");
   co_await Seconds(kWindUpSeconds);
 
   MoveTo(hips.object(), kAtTheRim, kRiseSeconds).Linear().OnPhysicsStep();
@@ -108,7 +108,7 @@ Sequence DunkerTargetController::HoldAndDunk(PlayerController& player) {
   co_await EndOfFrame();
 
   BallController* ball = nullptr;
-  for (Object* held : player.rig->rightHand->children()) {
+  for (Object* held : player->rig->rightHand->children()) {
     if (auto* found = held->Get<BallController>()) ball = found;
   }
   if (ball != nullptr) {
@@ -130,7 +130,7 @@ Sequence DunkerTargetController::HoldAndDunk(PlayerController& player) {
   co_await Seconds(kLetGoSeconds);
 
   hips.kinematic = false;
-  player.isDunking = false;
+  player->isDunking = false;
   LetDefendersFall(false);
   object().Destroy();
 }

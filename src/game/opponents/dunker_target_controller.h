@@ -27,7 +27,7 @@ class DunkerTargetController final : public GameComponent {
 
   Sequence Countdown();
   Sequence Blink();
-  Sequence HoldAndDunk(PlayerController& player);
+  Sequence HoldAndDunk(Ref<PlayerController> player);
   void LetDefendersFall(bool fall);
 
   Tween scaleTween_;
