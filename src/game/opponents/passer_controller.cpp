@@ -1,11 +1,10 @@
 #include "game/opponents/passer_controller.h"
 
-#include "game/level/ball_controller.h"
-#include "game/level/game_controller.h"
-
 #include <algorithm>
 #include <utility>
 
+#include "game/level/ball_controller.h"
+#include "game/level/game_controller.h"
 #include "game/opponents/alley_oop_dunker.h"
 #include "game/opponents/ball_rack.h"
 #include "game/opponents/blocker_controller.h"
