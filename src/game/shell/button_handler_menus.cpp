@@ -2,6 +2,7 @@
 
 #include "engine/audio/mixer.h"
 #include "game/level/game_controller.h"
+#include "game/modes/christmas_panel_controller.h"
 #include "game/rewards/item_offers.h"
 #include "game/shell/ad_controller.h"
 #include "game/shell/button_handler.h"
@@ -70,6 +71,7 @@ void ButtonHandler::CloseNewHoopsAndStickers() {
 }
 
 void ButtonHandler::OpenChristmasModePromptPanel() {
+  if (!christmasPanel) return CloseChristmasModePromptPanel();
   MarkPromptShown(key::kIsChristmasModePromptShow);
   analytics().Event("christmas_mode_prompt_clicked", saved().level());
   SwitchPanel(*christmasModePromptPanel, *christmasPanel);
@@ -146,13 +148,16 @@ void ButtonHandler::CloseDailyQuestsPanel() { SwitchPanel(*dailyQuestsPanel, *st
 void ButtonHandler::CloseAchievementsPanel() { SwitchPanel(*achievementsPanel, *startPanel); }
 
 void ButtonHandler::OpenChristmasPanel() {
+  if (!christmasPanel) return;
   analytics().Event("christmas_icon_clicked", saved().level());
   SwitchPanel(*startPanel, *christmasPanel);
 }
 
 void ButtonHandler::CloseChristmasPanel() { SwitchPanel(*christmasPanel, *startPanel); }
 
+// A build without the contest's panels stays on the menu.
 void ButtonHandler::OpenThreePointContestOfferPanel() {
+  if (!threePointContestOfferPanel) return;
   SwitchPanel(*startPanel, *threePointContestOfferPanel);
 }
 
@@ -160,7 +165,10 @@ void ButtonHandler::CloseThreePointContestOfferPanel() {
   CloseContestOffer(*threePointContestOfferPanel, game().cameFrom3PointContestLevel);
 }
 
+// Opened from the Christmas panel, it goes back there.
 void ButtonHandler::CloseDunkContestOfferPanel() {
+  auto* christmas = christmasPanel ? christmasPanel->Get<ChristmasPanelController>() : nullptr;
+  if (christmas != nullptr && christmas->openedContest) return christmas->CloseDunkContestPanel();
   CloseContestOffer(*dunkContestPanel, game().cameFromDunkContestLevel);
 }
 
