@@ -270,6 +270,19 @@ TEST(Shop, TheTrailerCourtWearsItsOwnOutfitWhateverTheSave) {
   EXPECT_EQ(EquippedItem(play.saved(), MainCategories::Ball), 10);
 }
 
+TEST(Shop, TheNewEpicPlayersHaveAPageOfTheirOwnWhileTheyAreShown) {
+  for (const bool shown : {false, true}) {
+    SCOPED_TRACE(shown);
+    Playtest play(AllShown(shown ? R"("show_new_epic_players_1_73": true)" : ""));
+    OpenShop(play);
+    play.Run("tap ChangeTab:10");
+    NextPage(play);
+    EXPECT_EQ(play.CanPress("SelectPlayer:37"), shown);
+    EXPECT_EQ(play.CanPress("SelectPlayer:41"), shown);
+    EXPECT_EQ(play.CanPress("SelectPlayer:30"), !shown);
+  }
+}
+
 TEST(Shop, PagesFollowTheFingerAndSnapAndADragFromASlotPressesNothing) {
   Playtest play(AllShown(""));
   OpenShop(play);
