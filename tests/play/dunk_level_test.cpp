@@ -102,5 +102,28 @@ TEST(DunkLevel, ABarWaitsThroughThePausePanelAndItsSettings) {
   EXPECT_THAT(play.EventsNamed("dunk_level_completed"), SizeIs(1));
 }
 
+// The app goes to the background in the very frame in which a bar opens.
+TEST(DunkLevel, APauseInTheFrameThatOpensABarHoldsThroughItsSettings) {
+  int framesToBar = 0;
+  {
+    Playtest play(DunkOffer());
+    TakeOffer(play);
+    const TimingTap& tap = DunkOf(play).tap;
+    for (; !tap.Bar && framesToBar < 6000; ++framesToBar) play.Frame();
+  }
+  Playtest play(DunkOffer());
+  TakeOffer(play);
+  for (int frame = 1; frame < framesToBar; ++frame) play.Frame();
+  play.PauseApp();
+  play.Frame();
+  ASSERT_TRUE(DunkOf(play).tap.Bar);
+  EXPECT_TRUE(play.IsShown("pausePanel"));
+  const double paused = play.world().clock().now();
+  play.Run("tap OpenSettings\nwait 5");
+  EXPECT_EQ(play.world().clock().now(), paused);
+  play.Run("tap Back\ntap ResumeGame\nwait 0.5");
+  EXPECT_FLOAT_EQ(play.world().clock().scale, kSlowMotion);
+}
+
 }  // namespace
 }  // namespace rimguard
