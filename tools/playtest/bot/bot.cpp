@@ -29,6 +29,8 @@ constexpr std::string_view kWaysOn[] = {
     "CloseHalloweenLevel",
     "CloseNewHoopsAndStickers",
     "CloseChristmasModePromptPanel",
+    // Where the new items' prompt has no close button, the shop is the way on.
+    "OpenNewHoopsAndStickersMarket",
     "StartGame",
 };
 constexpr float kSwipeLength = 400;
