@@ -51,6 +51,22 @@ TEST(DunkContest, AWindmillGradedZeroOneTwoScoresTwentyOneAndWinsTheFirstThreeRo
   }
 }
 
+// Every move is owned; each is performed with three green taps and goes in.
+TEST(DunkContest, EveryMoveOfTheContestGoesIn) {
+  for (int move = 0; move < 12; ++move) {
+    SCOPED_TRACE(move);
+    Playtest play(Contest(0));
+    for (int owned = 0; owned < 12; ++owned) {
+      play.saved().SetBoolAt(key::kOwnedDunkContests, owned, true);
+    }
+    play.Run(
+        fmt::format("until OpenDunkContestPanel\ntap OpenDunkContestPanel\ntap OpenDunk:{}", move));
+    Perform(play, {kGreen, kGreen, kGreen});
+    play.Until("dunkContestLevelCompletedPanel", 30);
+    EXPECT_EQ(ContestOf(play).totalScore, play.game().tuning.maxPointsForChristmasDunks[move]);
+  }
+}
+
 TEST(DunkContest, AMissFailsAtOnceWithNoVotes) {
   Playtest play(Contest(0));
   play.Run("until OpenDunkContestPanel\ntap OpenDunkContestPanel\ntap OpenDunk:3");

@@ -86,6 +86,41 @@ TEST(DunkLevel, EveryMoveOfTheOfferGoesIn) {
   }
 }
 
+// The no-thanks button waits out its delay; declining moves the offers on to the next move.
+TEST(DunkLevel, TheOfferCanBeDeclinedOnlyAfterItsDelay) {
+  Playtest play(DunkOffer());
+  play.Until("dunkLevelPanel");
+  play.Wait(4.8);
+  EXPECT_FALSE(play.IsShown("LoseReward:Dunk"));
+  play.Wait(0.4);
+  play.Run("tap LoseReward:Dunk");
+  EXPECT_TRUE(play.IsShown("startPanel"));
+  EXPECT_THAT(play.EventsNamed("dunk_level_rejected"), SizeIs(1));
+  EXPECT_EQ(play.saved().GetInt(key::kDunkAnimationIndex), 1);
+  EXPECT_EQ(play.saved().GetInt(key::kRewardedOrderIndex), 0);
+}
+
+// What the player sees the arrow stop on is what he is given.
+TEST(DunkLevel, TheArrowStopsWhereItIsTappedAndThatZoneIsTheGrade) {
+  for (const int grade : {kGreen, kYellow, kOrange, kRed}) {
+    SCOPED_TRACE(grade);
+    Playtest play(DunkOffer());
+    TakeOffer(play);
+    const TimingTap& tap = DunkOf(play).tap;
+    ASSERT_TRUE(play.WaitFor([&] { return static_cast<bool>(tap.Bar); }));
+    const Ref<BarController> bar = tap.Bar;
+    ASSERT_TRUE(play.WaitFor([&] { return InMiddleOfZone(*bar, grade); }));
+    play.Tap(Vec2(0.5F, 0.55F));
+    ASSERT_TRUE(play.WaitFor([&] { return tap.isPlayerPressedBar; }));
+    const float stopped = ArrowDegrees(*bar);
+    play.Frame();
+    EXPECT_EQ(ArrowDegrees(*bar), stopped);
+    EXPECT_EQ(bar->Decision(), grade);
+    ASSERT_TRUE(play.WaitFor([&] { return !tap.Bar; }));
+    EXPECT_EQ(tap.decision, grade);
+  }
+}
+
 // The settings opened from the pause panel keep the game paused, so the bar is still there after.
 TEST(DunkLevel, ABarWaitsThroughThePausePanelAndItsSettings) {
   Playtest play(DunkOffer());
