@@ -11,6 +11,25 @@
 namespace rimguard {
 namespace {
 
+// What plays a level without a line of opponents, and would play on behind a bonus mode.
+struct LevelFixture {
+  Scene scene;
+  std::string_view name;
+};
+constexpr LevelFixture kLevelFixtures[] = {
+    {Scene::kBallMachine, "Ball Machine"},
+    {Scene::kSerialShot, "Ball Holder"},
+};
+
+void HideLevelFixtures(GameComponent& mode) {
+  for (const LevelFixture& fixture : kLevelFixtures) {
+    if (!mode.InScene(fixture.scene)) continue;
+    for (Object* root : mode.world().Roots()) {
+      if (root->name == fixture.name) root->Hide();
+    }
+  }
+}
+
 void SwapBaskets(Hoop& hoop) {
   Object& near = *hoop.baskets[0].object;
   Object& far = *hoop.baskets[1].object;
@@ -28,6 +47,7 @@ void TakeOverScene(GameComponent& mode, BonusMode bonusMode, AnimatorGraphPtr cl
   level.isGameOver = false;
   level.SetLine();
   if (level.enemies) level.enemies->Hide();
+  HideLevelFixtures(mode);
   if (level.court.walls) level.court.walls->Hide();
 
   CharacterRig& rig = *level.player->rig;
