@@ -91,6 +91,20 @@ TEST(ThreePointContest, FrozenTimeWaitsForTheTapAndTheClockFailsTheRound) {
   EXPECT_THAT(play.EventsNamed("three_point_contest_failed"), SizeIs(1));
 }
 
+// Paused and resumed, a frozen bar freezes again, and its tap still goes on with the round.
+TEST(ThreePointContest, AFrozenBarOutlastsAPauseAndTakesItsTap) {
+  Playtest play(Contest(0, R"(, "three_point_contest_shot_bar_mode": 1)"));
+  Enter(play);
+  const TimingTap& tap = ContestOf(play).tap;
+  ASSERT_TRUE(play.WaitFor([&] { return static_cast<bool>(tap.Bar); }));
+  play.Run("tap PauseGame\nwait 2\ntap ResumeGame\nwait 0.2");
+  ASSERT_TRUE(tap.Bar);
+  EXPECT_EQ(play.world().clock().scale, 0);
+  ASSERT_TRUE(TapBarAt(play, tap, kGreen));
+  EXPECT_EQ(play.world().clock().scale, 1);
+  EXPECT_TRUE(ContestOf(play).tap.isPlayerPressedBar);
+}
+
 TEST(ThreePointContest, TheRoundSelectorPassesWonRoundsAndLocksTheRest) {
   Playtest play(Contest(2));
   play.Run("until OpenThreePointContestOfferPanel\ntap OpenThreePointContestOfferPanel");
