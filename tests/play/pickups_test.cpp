@@ -62,3 +62,26 @@ TEST(Pickups, ACollectedItemIsWornAndOfferedForGoodAfterTheWin) {
 
 }  // namespace
 }  // namespace rimguard
+
+namespace rimguard {
+namespace {
+
+// With the old shop too, or every boss would be the window's first character.
+TEST(BossOffers, EachWonBossLevelBringsTheNextCharacterOfTheWindow) {
+  const std::string tuning = NormalLevels(R"("new_level_order_version_1_77": "Boss")");
+  for (int boss = 12; boss < 15; ++boss) {
+    SCOPED_TRACE(boss);
+    Playtest play(
+        {.level = 5,
+         .prepareSave = [boss](SavedState& saved) { saved.SetInt("LastShownBossIndex", boss); },
+         .tuning = tuning,
+         .scene = "Boss"});
+    EXPECT_EQ(play.saved().GetInt(key::kCurrentBossIndex), boss);
+    StartLevel(play);
+    LevelOf(play).LevelCompleted();
+    EXPECT_EQ(play.saved().GetInt("LastShownBossIndex"), boss + 1);
+  }
+}
+
+}  // namespace
+}  // namespace rimguard

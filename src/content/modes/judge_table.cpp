@@ -25,7 +25,7 @@ Object& AddPlacard(Object& hand, Ref<Text>& text) {
   canvas.facesCamera = true;
   placard.Add<Image>().sprite = {.radius = 16, .fill = kWhite, .outline = 6, .outlineColor = kInk};
   auto& label = AddNode(placard, "Vote").Add<Text>();
-  label.style = {.size = 70, .fill = Rgb(0x2B4FD8), .outline = 0};
+  label.style = {.size = 70, .fill = Rgb(0x2B4FD8), .outline = kInk.WithAlpha(0)};
   text = label;
   return placard;
 }

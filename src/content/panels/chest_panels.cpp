@@ -12,8 +12,8 @@ using Hub = ButtonHandler;
 
 Object& BuildGiftCard(World& world) {
   const Widget card(CreateNode(world, "Gift Card", {300, 340}));
-  card.Picture(CardPlate(hue::kGold, 50));
-  card.Sunburst(Sized(Vec2(420)), kWhite.WithAlpha(0.6F));
+  card.Sunburst(Sized(Vec2(560)), kSunYellow);
+  card.Picture(CardPlate(hue::kWhite, 50));
   card.Group(Stretched(Vec2(30))).node().name = "Picture";
   return card.node();
 }
@@ -42,7 +42,7 @@ void BuildOpenChestPanel(Object& canvas, Hub& hub, const RenderTexturePtr& view)
   };
   opening.giftCard = BuildGiftCard;
   opening.cardLayer = panel.body.Group();
-  opening.screenCenter = panel.body.Group(At({0, -330}, Vec2(0)));
+  opening.screenCenter = panel.body.Group(At({0, -220}, Vec2(0)));
   opening.itemPicture = BuildItemPicture;
   opening.achievementPicture = BuildAchievementPicture;
   opening.gemPicture = BuildGemPicture;

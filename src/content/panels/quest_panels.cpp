@@ -16,7 +16,7 @@ constexpr Vec2 kTabSize{940, 170};
 QuestTab AddTab(const Widget& list, std::string_view prize, Action claim) {
   const Widget row = list.Picture(CardPlate(hue::kWhite, 40), Sized(kTabSize));
   const Widget badge = row.Picture(WellPlate(30), At(anchor::kLeft, {90, 0}, {136, 136}));
-  badge.Icon(prize, Sized(Vec2(104)));
+  const Widget picture = badge.Icon(prize, Sized(Vec2(104)));
   TextStyle words = Prose(46);
   words.align = TextStyle::Align::kLeft;
   words.wraps = false;
@@ -33,7 +33,8 @@ QuestTab AddTab(const Widget& list, std::string_view prize, Action claim) {
           .fill = fill,
           .progress = progress,
           .claimButton = button,
-          .collectedMark = done};
+          .collectedMark = done,
+          .rewardPicture = picture.Get<Image>()};
 }
 
 Widget AddTabSwitch(const Widget& card, bool questsFirst, Action other) {
@@ -57,7 +58,7 @@ void AddQuestBar(DailyQuestsPanelController& panel, const Widget& card) {
   const Place spot = At(anchor::kRight, {-110, 10}, {200, 190});
   Place glow = spot;
   glow.size = Vec2(320);
-  panel.silverChestHighlight = strip.Sunburst(glow, kWhite);
+  panel.silverChestHighlight = strip.Sunburst(glow, kSunYellow);
   const Widget chest = strip.Picture(ButtonPlate(hue::kPurple, 40), spot)
                            .Pressable(Bind("GiveSpecialReward", panel,
                                            &DailyQuestsPanelController::GiveSpecialReward));
@@ -75,9 +76,8 @@ void BuildDailyQuestsPanel(Object& canvas, Hub& hub) {
   AddTabSwitch(card, true, Bind("ChangePanel", quests, &DailyQuestsPanelController::ChangePanel));
 
   quests.RemainingTimeText = card.Label("", At(anchor::kTop, {0, -290}, {760, 56}), Prose(44));
-  Place below = At(anchor::kTop, {0, -330}, {kTabSize.x, 0});
-  below.pivot = anchor::kTop;
-  const Widget list = card.Column(below, 12, 0.5F);
+  // The rows hang from the top of the list.
+  const Widget list = card.Column(At(anchor::kTop, {0, -780}, {kTabSize.x, 900}), 12);
   for (int slot = 0; slot < 5; ++slot) {
     quests.DailyQuestsTabs.push_back(AddTab(
         list, slot % 2 == 0 ? "gem" : "key",

@@ -7,6 +7,8 @@
 #include "content/items/item_model.h"
 #include "engine/render/camera.h"
 #include "game/common/layers.h"
+#include "game/shop/item_pictures.h"
+#include "game/shop/market_controller.h"
 
 namespace rimguard {
 namespace {
@@ -131,28 +133,22 @@ RewardBars AddRewardBars(const Widget& parent, float bottom, Action claim, Ref<T
               AddBar<DynamicRewardBarControllerV2>(parent, bottom - 115, kDialV2, claim)};
 }
 
-Object& BuildItemPicture(World& world, MainCategories category, int code) {
-  constexpr std::array<std::pair<MainCategories, std::string_view>, 8> kIcons{{
-      {MainCategories::Sneaker, "sneaker"},
-      {MainCategories::Ball, "ball"},
-      {MainCategories::Hat, "cap"},
-      {MainCategories::Bag, "bag"},
-      {MainCategories::Sleeve, "shirt"},
-      {MainCategories::Hoop, "target"},
-      {MainCategories::Sticker, "star"},
-      {MainCategories::Player, "crown"},
-  }};
-  std::string_view icon = "gift";
-  for (const auto& [kind, name] : kIcons) {
-    if (kind == category) icon = name;
-  }
+// Rendered from the item's model, by the shop's own photographer.
+Object& BuildPictureOf(World& world, ItemRef item, const std::string& name) {
   const Widget picture(CreateNode(world, "Item Picture", Vec2(0)));
   RectOf(picture.node()).anchorMin = {0, 0};
   RectOf(picture.node()).anchorMax = {1, 1};
-  picture.Icon(icon, At({0, 16}, Vec2(150)));
-  picture.Label(ItemName(world, category, code), At(anchor::kBottom, {0, 30}, {260, 50}),
-                Lettering(40));
+  auto& image = picture.View(At({0, 22}, Vec2(190))).Get<RawImage>();
+  const Ref<ButtonHandler> hub = world.Shared<Game>().hub;
+  const MarketController* shop =
+      hub && hub->marketPanel ? hub->marketPanel->Get<MarketController>() : nullptr;
+  if (shop != nullptr && shop->pictures) shop->pictures->Show(image, item);
+  picture.Label(name, At(anchor::kBottom, {0, 26}, {280, 48}), Lettering(38));
   return picture.node();
+}
+
+Object& BuildItemPicture(World& world, MainCategories category, int code) {
+  return BuildPictureOf(world, {category, code}, ItemName(world, category, code));
 }
 
 Object& BuildGemPicture(World& world, int amount) {
@@ -172,14 +168,16 @@ Object& BuildKeyPicture(World& world) {
 }
 
 Object& BuildAchievementPicture(World& world, int index) {
-  constexpr std::array<std::pair<MainCategories, int>, 6> kItems{{{MainCategories::Special, 1},
-                                                                  {MainCategories::Ball, 25},
-                                                                  {MainCategories::Ball, 26},
-                                                                  {MainCategories::Hoop, 7},
-                                                                  {MainCategories::Sticker, 7},
-                                                                  {MainCategories::Sneaker, 24}}};
-  const auto& [category, code] = kItems[std::clamp(index, 0, 5)];
-  return BuildItemPicture(world, category, code);
+  constexpr std::array<ItemRef, 6> kItems{{kMascotItem,
+                                           {MainCategories::Ball, 25},
+                                           {MainCategories::Ball, 26},
+                                           {MainCategories::Hoop, 7},
+                                           {MainCategories::Sticker, 7},
+                                           {MainCategories::Sneaker, 24}}};
+  const ItemRef item = kItems[std::clamp(index, 0, 5)];
+  const std::string name =
+      item == kMascotItem ? "Mascot" : ItemName(world, item.category, item.code);
+  return BuildPictureOf(world, item, name);
 }
 
 Object& BuildRewardVisual(World& world, MainCategories category, int code) {

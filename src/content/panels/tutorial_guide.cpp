@@ -20,7 +20,7 @@ Sprite Circle(Color fill, float ring) {
 
 TutorialController& AddTutorialGuide(ButtonHandler& hub) {
   const Widget panel(*hub.gamePlayPanel);
-  const Widget overlay = panel.Picture({.fill = Color(0.05F, 0.07F, 0.2F, 0.45F)}, Stretched());
+  const Widget overlay = panel.Picture({.fill = Color{0.05F, 0.07F, 0.2F, 0.45F}}, Stretched());
   overlay.node().Hide();
 
   const Widget guide = panel.Group(Stretched());
@@ -30,7 +30,7 @@ TutorialController& AddTutorialGuide(ButtonHandler& hub) {
   tutorial.drawStarted = Circle(kSunYellow, 34);
   tutorial.drawFinished = Circle(Rgb(0x3fd46a), 0);
   tutorial.backdrop =
-      guide.Picture({.radius = 160, .fill = Color(1, 1, 1, 0.12F)}, At({0, -70}, {420, 980}))
+      guide.Picture({.radius = 160, .fill = Color{1, 1, 1, 0.12F}}, At({0, -70}, {420, 980}))
           .Get<Image>();
   tutorial.hint = AddSwipeHint(guide, At({0, -70}, {2, 560})).node();
   tutorial.startCircle =

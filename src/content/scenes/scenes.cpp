@@ -12,6 +12,7 @@
 #include "game/shell/ad_controller.h"
 #include "game/shell/ad_revenue_reporter.h"
 #include "game/shell/push_notification_manager.h"
+#include "game/shop/creative_controller.h"
 
 namespace rimguard {
 namespace {
@@ -46,6 +47,16 @@ void BuildNormalScene(World& world) {
   }
 }
 
+// Where trailers are recorded: a court outside the level order, in one outfit.
+void BuildCreativeScene(World& world) {
+  GameController& level = BuildLevelScene(world, {.passLevel = false});
+  AddQueue(level);
+  for (int look = 0; look < RivalLookCount(world); ++look) {
+    level.enemyTypes.push_back(Rival<DunkerController>({look, Carries::kRight}));
+  }
+  world.Create("Creative").Add<CreativeController>();
+}
+
 // By build index.
 constexpr std::array<void (*)(World&), kSceneNames.size()> kBuilders = {
     BuildLoaderScene,      BuildNormalScene,     BuildAlleyOopScene, BuildTrambolineScene,
@@ -61,6 +72,7 @@ void AddScenes(World& world) {
   }
   AddAidScenes(world);
   AddFlickShotScene(world);
+  world.AddScene({"Creative", BuildCreativeScene});
 }
 
 }  // namespace rimguard

@@ -100,6 +100,10 @@ void GameController::HandleBovandirSetLevel(int slot) {
 
 // The single boss brings his ball stand; the other comes last, after four companions.
 void GameController::SpawnBoss() {
+  // The boss is the first character of the offer window that the player lacks.
+  if (tuning().useSingleBoss && NotClaimedObjectCount("Player") > 0) {
+    saved().SetInt(key::kCurrentBossIndex, FindFirstNotClaimedObject("Player"));
+  }
   const int boss = saved().GetInt(key::kCurrentBossIndex) % bossCount;
   if (tuning().useSingleBoss) {
     if (ballStand) ballStand.SpawnAt(world(), kBallStandSpot).SetLocalScale(kBallStandScale);

@@ -94,7 +94,7 @@ class PlayerController final : public GameComponent {
   void OfferFeverMode();
   void GrowOnTheSpot();
   void TakeShotRack();
-  Sequence InGameShooting(BallController& shot, int band);
+  Sequence InGameShooting(Ref<BallController> ball, int band);
   Sequence FinishShotLevel();
 
   std::vector<Ref<BallController>> balls_;

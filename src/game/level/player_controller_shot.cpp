@@ -104,12 +104,11 @@ void PlayerController::Shoot(Vec2 direction) {
   const int band = BandOf(direction);
   rig->animator->SetBool("Shoot", true);
   ballInHand->willScoreInShootLevel = Band(band).scores;
-  Run(InGameShooting(*ballInHand, band));
+  Run(InGameShooting(ballInHand, band));
 }
 
-Sequence PlayerController::InGameShooting(BallController& shot, int band) {
+Sequence PlayerController::InGameShooting(Ref<BallController> ball, int band) {
   const ShotBand& arc = Band(band);
-  const Ref<BallController> ball = shot;
   isShooting = true;
   level().canDraw = false;
   co_await Seconds(kWindUpSeconds);
@@ -119,6 +118,7 @@ Sequence PlayerController::InGameShooting(BallController& shot, int band) {
   ballInHand = nullptr;
   ball->shooting = JumpTo(ball->object(), arc.target, arc.arcHeight, kFlightSeconds)
                        .Linear()
+                       // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
                        .OnComplete([ball, bounce = arc.bounce] {
                          if (!ball || bounce == Vec3(0)) return;
                          ball->rb->kinematic = false;

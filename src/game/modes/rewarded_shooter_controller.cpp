@@ -118,6 +118,7 @@ Sequence RewardedShooterController::Shoot(const ShootingSpot* spot) {
   player->CameraFollow->SetPosition(player->hipsPosition());
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): `mode` runs it.
 Sequence RewardedShooting(GameComponent& mode, Ref<BallController> shot, SpotKind kind,
                           bool isBasket, int gems) {
   const Flight flight = kFlights[static_cast<int>(kind)];

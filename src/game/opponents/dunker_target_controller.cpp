@@ -33,6 +33,11 @@ constexpr float kLetGoSeconds = 0.25F;
 }  // namespace
 
 void DunkerTargetController::OnStart() {
+  if (hint) {
+    const bool early = saved().level() < static_cast<int>(tuning().levelOrder_Version_1_77.size());
+    const bool first = passer && passer->JumpLevelRemainingBalls == tuning().DunkerLevelBallCount;
+    hint->SetShown(early && first);
+  }
   firstScale_ = object().localScale();
   ballPosition = object().position() - Vec3(kPassAhead, 0, 0);
   counterSequence_ = Run(Countdown());
@@ -70,8 +75,9 @@ void DunkerTargetController::OnTriggerEnter(const Contact& contact) {
   counterSequence_.Stop();
   blinking_.Stop();
   if (ring) ring->Show();
+  if (hint) hint->Hide();
   LetDefendersFall(true);
-  Run(HoldAndDunk(*player));
+  Run(HoldAndDunk(player));
 }
 
 // While he dunks, a defender who touches him falls instead of shoving him.
@@ -83,10 +89,10 @@ void DunkerTargetController::LetDefendersFall(bool fall) {
   });
 }
 
-Sequence DunkerTargetController::HoldAndDunk(PlayerController& player) {
-  player.isDunking = true;
+Sequence DunkerTargetController::HoldAndDunk(Ref<PlayerController> player) {
+  player->isDunking = true;
   if (passer) passer->PassBallDunkLevel(ballPosition);
-  RigidBody& hips = *player.rig->hips;
+  RigidBody& hips = *player->rig->hips;
   hips.kinematic = true;
   MoveTo(hips.object(), object().position() + kHeldBelowRing, kToRingSeconds)
       .Linear()
@@ -94,7 +100,7 @@ Sequence DunkerTargetController::HoldAndDunk(PlayerController& player) {
   ScaleTo(object(), Vec3(0), kToRingSeconds);
   co_await Seconds(kCatchSeconds);
 
-  player.rig->animator->SetTrigger("Block");
+  player->rig->animator->SetTrigger("Block");
   co_await Seconds(kWindUpSeconds);
 
   MoveTo(hips.object(), kAtTheRim, kRiseSeconds).Linear().OnPhysicsStep();
@@ -102,7 +108,7 @@ Sequence DunkerTargetController::HoldAndDunk(PlayerController& player) {
   co_await EndOfFrame();
 
   BallController* ball = nullptr;
-  for (Object* held : player.rig->rightHand->children()) {
+  for (Object* held : player->rig->rightHand->children()) {
     if (auto* found = held->Get<BallController>()) ball = found;
   }
   if (ball != nullptr) {
@@ -124,7 +130,7 @@ Sequence DunkerTargetController::HoldAndDunk(PlayerController& player) {
   co_await Seconds(kLetGoSeconds);
 
   hips.kinematic = false;
-  player.isDunking = false;
+  player->isDunking = false;
   LetDefendersFall(false);
   object().Destroy();
 }

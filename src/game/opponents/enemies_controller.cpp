@@ -82,6 +82,7 @@ Sequence EnemiesController::HandleTurn() {
 Sequence EnemiesController::SerialRotation() {
   for (std::size_t k = 0; HolderHasBalls(); k = (k + 1) % kSerialShooters) {
     const Ref<Opponent> shooter = allEnemies[k];
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): it has none.
     co_await Until([shooter] { return !shooter || shooter->IsIdle(); });
     if (shooter) shooter->Play();
     co_await Seconds(kBetweenShotsSeconds);

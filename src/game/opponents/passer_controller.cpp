@@ -1,11 +1,9 @@
 #include "game/opponents/passer_controller.h"
 
 #include <algorithm>
+
 #include "game/level/ball_controller.h"
 #include "game/level/game_controller.h"
-
-#include <algorithm>
-
 #include "game/opponents/alley_oop_dunker.h"
 #include "game/opponents/ball_rack.h"
 #include "game/opponents/blocker_controller.h"
@@ -76,6 +74,7 @@ Sequence PasserController::PassBall(Vec3 targetPosition) {
   if (thrown) {
     auto* dunker = thrown->ballHander ? thrown->ballHander->Get<AlleyOopDunker>() : nullptr;
     const Ref<AlleyOopDunker> catcher = dunker;
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): it has none.
     thrown->Passing(targetPosition, [catcher, playerHand]() -> Object* {
       if (playerHand) return playerHand.get();
       return catcher ? catcher->CatchingHand() : nullptr;
@@ -117,6 +116,7 @@ Sequence PasserController::ThrowNextOrFinish() {
     co_await GetBallFromRack();
     co_return;
   }
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): a plain function's.
   world().ForEach<BlockerController>([](BlockerController& blocker) {
     blocker.isLevelFinished = true;
     blocker.rig->animator->SetTrigger("Lose");

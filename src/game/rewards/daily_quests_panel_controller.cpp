@@ -25,7 +25,9 @@ void ColourKeys(const std::vector<Ref<Image>>& keys, int held) {
   }
 }
 
+// The key row shows on every opening, so that the keys held are always in sight.
 void DailyQuestsPanelController::OnEnable() {
+  keyRow->Show();
   ShowDailyQuests();
   SetKeyImages();
   SetDailyQuestBar();

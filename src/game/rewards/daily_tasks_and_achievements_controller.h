@@ -20,6 +20,8 @@ struct QuestTab {
   Ref<Text> progress;
   Ref<Button> claimButton;
   Ref<Object> collectedMark;
+  // What it pays, where the panel shows it.
+  Ref<Image> rewardPicture;
 };
 
 // Draws the day's quests and counts progress towards them and the achievements. It sits on the
