@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "game/common/item_categories.h"
+#include "game/level/ball_controller.h"
 #include "game/level/game_controller.h"
 #include "game/level/hoop.h"
 #include "game/level/player_controller.h"
@@ -50,7 +51,13 @@ void TakeOverScene(GameComponent& mode, BonusMode bonusMode, AnimatorGraphPtr cl
   HideLevelFixtures(mode);
   if (level.court.walls) level.court.walls->Hide();
 
-  CharacterRig& rig = *level.player->rig;
+  // The shot level's own ball gives way to the mode's.
+  PlayerController& player = *level.player;
+  if (mode.InScene(Scene::kShotLevel) && player.ballInHand) {
+    player.ballInHand->object().Destroy();
+    player.ballInHand = nullptr;
+  }
+  CharacterRig& rig = *player.rig;
   rig.ragdoll->SetMode(Ragdoll::Mode::kKinematic);
   rig.animator->SetGraph(std::move(clips));
 
