@@ -4,6 +4,8 @@
 #include "game/level/game_controller.h"
 #include "game/level/player_controller.h"
 #include "game/modes/dunk_controller.h"
+#include "game/modes/dunk_level_panel_controller.h"
+#include "game/shell/button_handler.h"
 #include "play/bonus_play.h"
 
 namespace rimguard {
@@ -98,6 +100,22 @@ TEST(DunkLevel, TheOfferCanBeDeclinedOnlyAfterItsDelay) {
   EXPECT_THAT(play.EventsNamed("dunk_level_rejected"), SizeIs(1));
   EXPECT_EQ(play.saved().GetInt(key::kDunkAnimationIndex), 1);
   EXPECT_EQ(play.saved().GetInt(key::kRewardedOrderIndex), 0);
+}
+
+// Each close moves the offer on a move, whether it was taken or not: four bring it round again.
+TEST(DunkLevel, TheOfferNamesTheMovesInTurn) {
+  Playtest play(DunkOffer());
+  play.Until("dunkLevelPanel");
+  Object& offer = *play.game().hub->dunkLevelPanel;
+  std::vector<std::string> prompts;
+  for (int opening = 0; opening < 5; ++opening) {
+    offer.Show();
+    play.Frame();
+    prompts.push_back(offer.Get<DunkLevelPanelController>()->promptText->text);
+    offer.Hide();
+  }
+  EXPECT_THAT(prompts, testing::ElementsAre("WANNA DUNK?", "WANNA 360?", "WANNA LEANER DUNK?",
+                                            "WANNA WINDMILL?", "WANNA DUNK?"));
 }
 
 // What the player sees the arrow stop on is what he is given.
