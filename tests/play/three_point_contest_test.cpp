@@ -55,6 +55,20 @@ TEST(ThreePointContest, WinningTheFinalGoesBackToTheFirstRound) {
   }
 }
 
+// Each win opens the next scene on the round selector, with the next round to play.
+TEST(ThreePointContest, FourWonRoundsComeBackToTheFirst) {
+  Playtest play(Contest(0, R"(, "three_point_contest_thresholds": "0,0,0,0")"));
+  Enter(play);
+  for (int round = 1; round <= 4; ++round) {
+    SCOPED_TRACE(round);
+    ShootAll(play, kRed);
+    play.Run("until GetLevelEarning 20\ntap GetLevelEarning\nuntil Claim3PointContestLevel 20");
+    EXPECT_EQ(play.saved().GetInt(key::kThreePointContestLevel), round % 4);
+    EXPECT_THAT(play.PressableButtons(), testing::Contains("Claim3PointContestLevel"));
+    play.Run("tap Claim3PointContestLevel");
+  }
+}
+
 TEST(ThreePointContest, ALostRoundNamesItselfAndARestartRunsWithNoPanelOverIt) {
   Playtest play(Contest(2));
   Enter(play);
