@@ -75,6 +75,14 @@ TEST(DunkContest, AMissFailsAtOnceWithNoVotes) {
   EXPECT_EQ(ContestOf(play).totalScore, 0);
   EXPECT_THAT(play.EventsNamed("dunk_contest_completed"), SizeIs(0));
   EXPECT_THAT(play.EventsNamed("dunk_contest_failed"), SizeIs(1));
+
+  // Leaving, the next scene opens on the moves again.
+  const int scenes = play.world().scenesLoaded();
+  play.Run("ads finish\ntap CloseDunkContestGameOver");
+  ASSERT_TRUE(play.WaitFor([&] { return play.world().scenesLoaded() > scenes; }));
+  play.Until("dunkContestPanel", 5);
+  EXPECT_EQ(play.game().level->bonusMode, BonusMode::kNone);
+  EXPECT_EQ(play.world().clock().scale, 1);
 }
 
 // A restart reloads the scene straight into the same move, with no offer over it.
