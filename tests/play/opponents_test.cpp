@@ -39,6 +39,10 @@ TEST(Opponents, TheBotWinsEveryLevelType) {
     Playtest play({.tuning = LevelsOf(type, more)});
     play.Run("autoplay 1");
     EXPECT_EQ(play.saved().level(), 2) << type << more;
+    // Every ball of the serial level is shot once, even by a shooter played again in his wind-up.
+    if (std::string_view(type) == "SerialShot") {
+      EXPECT_EQ(LevelOf(play).shotNumber, 15);
+    }
   }
 }
 

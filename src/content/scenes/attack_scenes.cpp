@@ -75,8 +75,8 @@ void BuildShotScene(World& world) {
     Object& ball = BuildBall(world).object();
     ball.SetParent(*player.ballHolder);
     ball.SetLocalScale(kRackBallScale);
-    const int row = i / kBallsATier;
-    const auto tier = static_cast<float>(row);
+    const int onTier = i / kBallsATier;
+    const auto tier = static_cast<float>(onTier);
     const auto place = static_cast<float>(i % kBallsATier);
     ball.SetLocalPosition({0, 0.06F * place + 0.6F * tier, 0.7F * place + 0.35F * tier});
   }

@@ -126,10 +126,12 @@ void BuildSerialShotScene(World& world) {
     Object& ball = BuildBall(world).object();
     ball.SetParent(*queue.ballHolder);
     ball.SetLocalScale(kCartBallScale);
+    // Two by two, in layers of four.
     const int layer = i / 4;
+    const int row = (i / 2) % 2;
     ball.SetLocalPosition({0.23F * static_cast<float>(i % 2 * 2 - 1),
                            0.58F + 0.44F * static_cast<float>(layer),
-                           0.23F * static_cast<float>((i / 2) % 2 * 2 - 1)});
+                           0.23F * static_cast<float>(row * 2 - 1)});
   }
 }
 

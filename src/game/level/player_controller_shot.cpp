@@ -116,14 +116,7 @@ Sequence PlayerController::InGameShooting(Ref<BallController> ball, int band) {
   ball->isShooting = true;
   ball->object().Detach();
   ballInHand = nullptr;
-  ball->shooting = JumpTo(ball->object(), arc.target, arc.arcHeight, kFlightSeconds)
-                       .Linear()
-                       // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
-                       .OnComplete([ball, bounce = arc.bounce] {
-                         if (!ball || bounce == Vec3(0)) return;
-                         ball->rb->kinematic = false;
-                         ball->rb->AddForce(bounce);
-                       });
+  Launch(ball, arc.target, arc.arcHeight, arc.bounce);
   co_await Seconds(kFollowThroughSeconds);
   rig->animator->SetBool("Shoot", false);
   co_await Seconds(kFollowThroughSeconds);
@@ -140,6 +133,16 @@ Sequence PlayerController::InGameShooting(Ref<BallController> ball, int band) {
   level().BasketSound->Play();
   level().CelebrateSound->Play();
   ball->isScore = true;
+}
+
+void PlayerController::Launch(const Ref<BallController>& ball, Vec3 target, float arcHeight,
+                              Vec3 bounce) {
+  ball->shooting =
+      JumpTo(ball->object(), target, arcHeight, kFlightSeconds).Linear().OnComplete([ball, bounce] {
+        if (!ball || bounce == Vec3(0)) return;
+        ball->rb->kinematic = false;
+        ball->rb->AddForce(bounce);
+      });
 }
 
 }  // namespace rimguard

@@ -77,7 +77,7 @@ void DunkerTargetController::OnTriggerEnter(const Contact& contact) {
   if (ring) ring->Show();
   if (hint) hint->Hide();
   LetDefendersFall(true);
-  Run(HoldAndDunk(player));
+  Run(HoldAndDunk(*player));
 }
 
 // While he dunks, a defender who touches him falls instead of shoving him.
@@ -89,10 +89,11 @@ void DunkerTargetController::LetDefendersFall(bool fall) {
   });
 }
 
-Sequence DunkerTargetController::HoldAndDunk(Ref<PlayerController> player) {
-  player->isDunking = true;
+Sequence DunkerTargetController::HoldAndDunk(Ref<PlayerController> dunker) {
+  PlayerController& player = *dunker;
+  player.isDunking = true;
   if (passer) passer->PassBallDunkLevel(ballPosition);
-  RigidBody& hips = *player->rig->hips;
+  RigidBody& hips = *player.rig->hips;
   hips.kinematic = true;
   MoveTo(hips.object(), object().position() + kHeldBelowRing, kToRingSeconds)
       .Linear()
@@ -100,17 +101,14 @@ Sequence DunkerTargetController::HoldAndDunk(Ref<PlayerController> player) {
   ScaleTo(object(), Vec3(0), kToRingSeconds);
   co_await Seconds(kCatchSeconds);
 
-  player->rig->animator->SetTrigger("Block");
+  player.rig->animator->SetTrigger("Block");
   co_await Seconds(kWindUpSeconds);
 
   MoveTo(hips.object(), kAtTheRim, kRiseSeconds).Linear().OnPhysicsStep();
   co_await Seconds(kRiseSeconds);
   co_await EndOfFrame();
 
-  BallController* ball = nullptr;
-  for (Object* held : player->rig->rightHand->children()) {
-    if (auto* found = held->Get<BallController>()) ball = found;
-  }
+  BallController* ball = BallIn(player);
   if (ball != nullptr) {
     ball->object().Detach();
     MoveTo(ball->object(), kHoopPoint, kSlamSeconds).Linear();
@@ -130,9 +128,17 @@ Sequence DunkerTargetController::HoldAndDunk(Ref<PlayerController> player) {
   co_await Seconds(kLetGoSeconds);
 
   hips.kinematic = false;
-  player->isDunking = false;
+  player.isDunking = false;
   LetDefendersFall(false);
   object().Destroy();
+}
+
+BallController* DunkerTargetController::BallIn(const PlayerController& player) {
+  BallController* ball = nullptr;
+  for (Object* held : player.rig->rightHand->children()) {
+    if (auto* found = held->Get<BallController>()) ball = found;
+  }
+  return ball;
 }
 
 }  // namespace rimguard

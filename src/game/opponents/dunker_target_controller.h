@@ -4,6 +4,7 @@
 
 namespace rimguard {
 
+class BallController;
 class PasserController;
 class PlayerController;
 
@@ -28,6 +29,7 @@ class DunkerTargetController final : public GameComponent {
   Sequence Countdown();
   Sequence Blink();
   Sequence HoldAndDunk(Ref<PlayerController> player);
+  static BallController* BallIn(const PlayerController& player);
   void LetDefendersFall(bool fall);
 
   Tween scaleTween_;
