@@ -106,3 +106,18 @@ TEST(QuestPanels, TheQuestsChangeWithTheDateEvenIfNoTickShowedMidnight) {
 
 }  // namespace
 }  // namespace rimguard
+
+namespace rimguard {
+namespace {
+
+TEST(QuestPanels, BlocksInRealPlayCountTowardTheDaysQuest) {
+  Playtest play(DoneQuests());
+  StartLevel(play);
+  ASSERT_TRUE(BlockUpTo(play, 2));
+  play.Relaunch();
+  OpenQuests(play);
+  EXPECT_THAT(play.ShownTexts(), testing::IsSupersetOf({"Block 35 shots", "2/35"}));
+}
+
+}  // namespace
+}  // namespace rimguard

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/level/player_controller.h"
 #include "game/rewards/chest_panel_controller.h"
 #include "game/rewards/dynamic_reward_bar_controller.h"
 #include "game/rewards/level_completed_panel_controller.h"
@@ -229,6 +230,21 @@ std::vector<Offer> Offers() {
          const auto& chest = *play.game().hub->chestPanel->Get<ChestPanelController>();
          EXPECT_EQ(chest.openedButtonCount, Paid(mode) ? 4 : 3);
          if (!Paid(mode)) play.Run("until CloseChestPanel 6");
+       }},
+      {"ClaimFeverMode",
+       {.level = 2, .tuning = NormalLevels()},
+       StartLevel,
+       [](Playtest& play, std::string_view mode) {
+         EXPECT_EQ(LevelOf(play).player->isFever, Paid(mode));
+         EXPECT_EQ(play.IsShown("ClaimFeverMode"), !Paid(mode));
+       }},
+      {"ClaimHalloweenLevel",
+       {.level = 3,
+        .tuning = NormalLevels(R"("open_halloween_tab": true, "use_halloween_level": true)")},
+       [](Playtest& play) { play.Run("until ClaimHalloweenLevel\nwait 0.5"); },
+       [](Playtest& play, std::string_view mode) {
+         play.Wait(0.5);
+         EXPECT_EQ(play.world().sceneName() == "HalloweenLevel", Paid(mode));
        }},
       {"ClaimRefreshDailyQuests",
        {.level = 3, .tuning = NormalLevels(R"("open_achievements": true)")},
