@@ -121,3 +121,38 @@ TEST(QuestPanels, BlocksInRealPlayCountTowardTheDaysQuest) {
 
 }  // namespace
 }  // namespace rimguard
+
+namespace rimguard {
+namespace {
+
+// The six achievements that pay an item give the six items no shop sells, one each.
+TEST(QuestPanels, TheItemAchievementsGiveEveryAchievementItemOnce) {
+  Playtest play({.level = 300,
+                 .prepareSave =
+                     [](SavedState& saved) {
+                       for (const char* total :
+                            {"AchivementsTotalCompletedCourts", "AchivementsTotalOpenChests",
+                             "AchivementsTotalPlayedBonusLevel", "AchivementsTotalUsedFeverMode",
+                             "AchivementsTotalDefeatedBoss"}) {
+                         saved.SetInt(total, 1000);
+                       }
+                     },
+                 .tuning = NormalLevels(R"("open_achievements": true)")});
+  play.Run("until startPanel\ntap OpenDailyQuestsPanel\nwait 0.5\ntap ChangePanel\nwait 0.5");
+  for (const int id : {2, 3, 4, 5, 7, 10}) {
+    // The last rows are down the list.
+    if (id > 5) play.Run("swipe 0.5 0.8 0.5 0.3\nwait 1");
+    play.Run(
+        fmt::format("tap GiveReward:{}\nuntil CollectBigReward 7\ntap CollectBigReward\n"
+                    "wait 0.5",
+                    id));
+  }
+  EXPECT_THAT(play.saved().GetBools("OwnedAchievements"), testing::Each(true));
+  EXPECT_TRUE(play.saved().GetBoolAt("OwnedBalls", 25));
+  EXPECT_TRUE(play.saved().GetBoolAt("OwnedSneakers", 24));
+  EXPECT_TRUE(play.saved().GetBoolAt("OwnedHoops", 7));
+  EXPECT_TRUE(play.saved().GetBoolAt("OwnedStickers", 7));
+}
+
+}  // namespace
+}  // namespace rimguard
