@@ -156,3 +156,43 @@ TEST(QuestPanels, TheItemAchievementsGiveEveryAchievementItemOnce) {
 
 }  // namespace
 }  // namespace rimguard
+
+namespace rimguard {
+namespace {
+
+// Days are local: one of 23 hours in spring and one of 25 in autumn each end at local midnight.
+TEST(QuestPanels, TheQuestsChangeAtLocalMidnightAcrossAChangeOfTheClocks) {
+  struct Day {
+    const char* noon;
+    const char* change;
+    int before;
+    int after;
+  };
+  for (const Day& day : {Day{"2026-03-29T12:00:00", "2026-03-29T01:00:00", 3600, 7200},
+                         Day{"2026-10-25T12:00:00", "2026-10-25T01:00:00", 7200, 3600}}) {
+    SCOPED_TRACE(day.noon);
+    Playtest play({.level = 3, .tuning = NormalLevels(), .now = day.noon});
+    play.calendar().ChangeClocks(day.before, ParseDateTime(day.change).value(), day.after);
+    // As if the last draw had been yesterday, by these clocks.
+    play.saved().SetDateTime(key::kLaunchDate, play.calendar().Midnight(-1));
+    play.saved().Save();
+    play.Wait(0.1);
+    play.Relaunch();
+    const std::optional<DateTime> drawn = play.saved().GetDateTime(key::kLaunchDate);
+    ASSERT_EQ(drawn, play.calendar().Midnight());
+    const DateTime midnight = play.calendar().Midnight(1);
+    const auto advanceTo = [&](std::int64_t secondsFromMidnight) {
+      const DateTime now = play.calendar().Now();
+      play.calendar().Advance(
+          static_cast<double>(now.SecondsUntil(midnight.PlusSeconds(secondsFromMidnight))));
+      play.Relaunch();
+    };
+    advanceTo(-15 * 60);
+    EXPECT_EQ(play.saved().GetDateTime(key::kLaunchDate), drawn);
+    advanceTo(15 * 60);
+    EXPECT_EQ(play.saved().GetDateTime(key::kLaunchDate), midnight);
+  }
+}
+
+}  // namespace
+}  // namespace rimguard
