@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "game/level/player_controller.h"
 #include "game/rewards/chest_panel_controller.h"
 #include "game/rewards/dynamic_reward_bar_controller.h"
@@ -356,6 +357,24 @@ TEST(ItemOffers, ADeclinedOfferOpensTheShopOnItsKindWhateverTheLastOpeningShowed
   EXPECT_THAT(play.PressableButtons(), Contains(testing::StartsWith("SelectSneakers:")));
   EXPECT_THAT(play.EventsNamed("special_offer_rejected"),
               ElementsAre(testing::HasSubstr("Sneaker")));
+}
+
+}  // namespace
+}  // namespace rimguard
+
+namespace rimguard {
+namespace {
+
+TEST(ItemOffers, TheSneakerIsShownBeforeTheRewardCameraLikeEveryOtherItem) {
+  Playtest play({.level = 3, .tuning = NormalLevels()});
+  const auto cameraOn = [&play] {
+    return play.world().FindByTag("RewardCamera")->Get<Camera>()->enabled();
+  };
+  EXPECT_FALSE(cameraOn());
+  WinItemLevel(play);
+  EXPECT_TRUE(cameraOn());
+  play.Run("ads finish\ntap ClaimSneakerReward\nuntil marketPanel 2");
+  EXPECT_FALSE(cameraOn());
 }
 
 }  // namespace
