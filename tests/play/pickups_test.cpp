@@ -113,3 +113,20 @@ TEST(Pickups, WithTheOldShopTheOfferComesFirstAndEitherAnswerLeadsToThePayout) {
 
 }  // namespace
 }  // namespace rimguard
+
+namespace rimguard {
+namespace {
+
+TEST(Pickups, ASkippedLevelsOfferFollowsAsAWonOnesDoes) {
+  Playtest play({.level = 3, .tuning = NormalLevels()});
+  StartLevel(play);
+  ASSERT_TRUE(Grab(play, "InGameSneaker"));
+  LevelOf(play).GameOver("Insufficient Block");
+  play.Run("ads finish\nuntil ClaimSkipLevel 2\ntap ClaimSkipLevel\nuntil GetLevelEarning 7");
+  EXPECT_EQ(play.saved().GetInt(key::kCurrentIndexInCollectableArray), 1);
+  EXPECT_EQ(play.saved().GetInt("CurrentShownSneakerIndex"), 2);
+  play.Run("tap GetLevelEarning\nuntil ClaimSneakerReward 5");
+}
+
+}  // namespace
+}  // namespace rimguard
