@@ -96,5 +96,26 @@ TEST(DunkContest, AllSixRoundsLeadToTheSeasonalRewardWhichIsKeptAtOnce) {
   EXPECT_TRUE(play.saved().GetBoolAt("OwnedChristmases", 0));
 }
 
+// Each video pays for the move whose button was tapped, whichever was tapped before it.
+TEST(DunkContest, EveryVideoCountsForTheMoveThatAskedForIt) {
+  Playtest play(Contest(0, R"(, "costs_for_christmas_dunks":
+      "-2,-2,-2,800,800,800,1200,1200,1200,1750,1750,-3")"));
+  play.Run("ads finish\nuntil OpenDunkContestPanel\ntap OpenDunkContestPanel");
+  play.Run("tap OpenDunk:11\ntap OpenDunk:2\ntap OpenDunk:11");
+  EXPECT_EQ(play.saved().GetIntAt(key::kTotalVideosWatchedDunkContest, 11), 2);
+  EXPECT_EQ(play.saved().GetIntAt(key::kTotalVideosWatchedDunkContest, 2), 1);
+  EXPECT_EQ(play.saved().GetIntAt(key::kTotalVideosWatchedDunkContest, 0), 0);
+  EXPECT_THAT(play.ShownTexts(), testing::Contains("2/3"));
+  play.Run("tap OpenDunk:11");
+  EXPECT_TRUE(play.saved().GetBoolAt(key::kOwnedDunkContests, 11));
+  EXPECT_THAT(play.EventsNamed("RW_DunkContest"), SizeIs(4));
+  // Bought with gems, a move is owned but not yet played.
+  play.saved().AddGems(800);
+  play.Run("tap OpenDunk:4");
+  EXPECT_TRUE(play.saved().GetBoolAt(key::kOwnedDunkContests, 4));
+  EXPECT_EQ(play.saved().gems(), 0);
+  EXPECT_TRUE(play.IsShown("dunkContestPanel"));
+}
+
 }  // namespace
 }  // namespace rimguard

@@ -39,6 +39,10 @@ TEST(Opponents, TheBotWinsEveryLevelType) {
     Playtest play({.tuning = LevelsOf(type, more)});
     play.Run("autoplay 1");
     EXPECT_EQ(play.saved().level(), 2) << type << more;
+    // Every ball of the serial level is shot once, even by a shooter played again in his wind-up.
+    if (std::string_view(type) == "SerialShot") {
+      EXPECT_EQ(LevelOf(play).shotNumber, 15);
+    }
   }
 }
 
@@ -166,6 +170,20 @@ TEST(Opponents, HeartsThatRunOutInTheHalloweenLevelEndItOnTheGameOverPanel) {
   StartLevel(play);
   play.Until("gameOverPanel");
   EXPECT_THAT(play.EventsNamed("level_failed"), ElementsAre(HasSubstr("Hearth Ended")));
+}
+
+// With three balls in all, each shooter shoots the one he holds, and nobody turns to the holder.
+TEST(Opponents, SerialShootersWithOnlyTheirOwnBallsShootThemAndCannotBeFouledEmptyHanded) {
+  Playtest play({.tuning = LevelsOf("SerialShot", R"("serial_shot_level_ball_count": 3)")});
+  StartLevel(play);
+  EXPECT_EQ(LevelOf(play).queue->ballHolder->children().size(), 0U);
+  Opponent& first = Front(play);
+  play.WaitFor([&] { return !first.ball; });
+  Touch(first, play);
+  EXPECT_EQ(LevelOf(play).FaulCount, 0);
+  play.WaitFor([&] { return LevelOf(play).hasEnded(); });
+  EXPECT_EQ(LevelOf(play).shotNumber, 3);
+  EXPECT_THAT(play.EventsNamed("level_failed"), ElementsAre(HasSubstr("Insufficient Block")));
 }
 
 // Only modes 1 and 2 launch him; the ball still flies to the hoop on time.

@@ -7,12 +7,14 @@
 #include "game/level/player_controller.h"
 #include "game/shell/button_handler.h"
 #include "game/shop/market_controller.h"
+#include "game/shop/preview_controller.h"
 #include "game/shop/snap_scrolling.h"
 #include "playtest/playtest.h"
 
 namespace rimguard {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -216,6 +218,46 @@ TEST(Shop, EveryItemThatTheShopSellsCanBeHadForGemsOrVideos) {
   }
 }
 
+TEST(Shop, ChristmasItemsCanBeBoughtForGemsButTheContestsOwnCannot) {
+  Playtest play(
+      WithGems(1'000'000, fmt::format(R"({}, "use_rewarded_christmas_items": false)", kAllTabs)));
+  OpenShop(play);
+  play.Run("tap ChangeMainTab:18\ntap SelectChristmasItem:0");
+  EXPECT_THAT(play.ShownTexts(), Contains("COMPLETE DUNK CONTEST TO UNLOCK"));
+  for (int i = 0; i < 6 && play.IsShown("BuyRandomItem:Christmas"); ++i) {
+    play.Run("tap BuyRandomItem:Christmas\nwait 1.4");
+  }
+  EXPECT_EQ(Owned(play, MainCategories::Christmas), 5);
+  EXPECT_FALSE(play.saved().GetBoolAt("OwnedChristmases", 0));
+  EXPECT_TRUE(play.saved().GetBoolAt("OwnedHats", 13));
+  EXPECT_EQ(play.saved().gems(), 1'000'000 - 5 * 2000);
+}
+
+TEST(Shop, AnEarnedVideoPaysGemsThatFlyToTheCounter) {
+  Playtest play(WithGems(1000));
+  play.saved().SetInt(key::kLevel, 12);
+  OpenShop(play);
+  play.Run("ads finish\ntap WatchVideoToEarnCoin\nwait 2");
+  EXPECT_EQ(play.saved().gems(), 1200);
+  EXPECT_THAT(play.EventsNamed("transaction"),
+              ElementsAre(AllOf(HasSubstr(R"("level":12)"), HasSubstr("Earned Coin From Market"))));
+  EXPECT_THAT(play.haptics(), Contains(Haptic::kPeek));
+  play.Run("ads skip\ntap WatchVideoToEarnCoin\nwait 1");
+  EXPECT_EQ(play.saved().gems(), 1200);
+}
+
+TEST(Shop, TheTrailerCourtWearsItsOwnOutfitWhateverTheSave) {
+  Playtest play({.level = 3, .tuning = Tuning(), .scene = "Creative"});
+  play.Wait(0.5);
+  const Attire& worn = Worn(play);
+  EXPECT_EQ(worn.look, 12);
+  EXPECT_EQ(worn.sneakers, 2);
+  EXPECT_EQ(worn.sleeve, 7);
+  EXPECT_EQ(worn.bag, 7);
+  EXPECT_EQ(worn.hat, 7);
+  EXPECT_EQ(EquippedItem(play.saved(), MainCategories::Ball), 10);
+}
+
 TEST(Shop, PagesFollowTheFingerAndSnapAndADragFromASlotPressesNothing) {
   Playtest play(AllShown(""));
   OpenShop(play);
@@ -256,6 +298,37 @@ TEST(Shop, ASaleShowsBadgesAndBothPricesAndChargesTheSalePrice) {
 
   play.Run("tap ChangeMainTab:0\ntap ChangeTab:10");
   EXPECT_THAT(play.ShownTexts(), Contains("NEW"));
+}
+
+// The price is divided by 100 before the discount is taken, as it always was.
+TEST(Shop, SalePricesRoundThePriceDownToHundredsFirst) {
+  struct Case {
+    int percent;
+    int price;
+    std::string shown;
+  };
+  for (const Case& sale : {Case{30, 750, "490"}, Case{0, 750, "700"}, Case{25, 600, "450"}}) {
+    SCOPED_TRACE(sale.percent);
+    Playtest play(WithGems(0, fmt::format(R"("store_discount_feature": true,
+        "store_discount_percent": {}, "store_discount_duration": 24, "store_discount_number": 1,
+        "store_discount_category": "Sticker", "open_hoop_tab": true, "sticker_price": {})",
+                                          sale.percent, sale.price)));
+    OpenShop(play);
+    play.Run("tap ChangeMainTab:14\ntap ChangeTab:15");
+    EXPECT_THAT(play.ShownTexts(), Contains(sale.shown));
+  }
+}
+
+TEST(Shop, ThePreviewFillsItsFrameAtAFixedHeight) {
+  Playtest play(WithGems(0));
+  OpenShop(play);
+  const RawImage& view = *Shop(play).preview->object().Find("Preview View")->Get<RawImage>();
+  const Vec2 size = RectOf(view).extent();
+  EXPECT_EQ(view.texture->size.y, 512);
+  EXPECT_EQ(view.texture->size.x, static_cast<int>(size.x / size.y * 512));
+  // One model at a time, whatever was looked at before.
+  play.Run("tap ChangeMainTab:1\ntap ChangeMainTab:2\ntap ChangeMainTab:9");
+  EXPECT_EQ(Shop(play).preview->stage->children().size(), 2);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/modes/dunk_contest_controller.h"
 #include "game/modes/dunk_controller.h"
 #include "game/modes/rewarded_shooter_controller.h"
+#include "game/modes/three_point_contest_controller.h"
 
 namespace rimguard {
 namespace {
@@ -53,10 +54,17 @@ void AddBonusModes(GameController& level) {
   shooter.ballTemplate = BuildBall;
   shooter.ballStandTemplate = BuildBallStand;
   shooter.dunkingBar = BuildTimingBar;
-  shooter.shooterController = CharacterGraph(world, "shooter");
+  shooter.shooterController = CharacterGraph(world, "challenge_shooter");
   shooter.gemTemplate = BuildFlyingGem;
   shooter.additionText = BuildAdditionText;
   shooter.SetEnabled(false);
+
+  auto& threePoint = root.Add<ThreePointContestController>();
+  threePoint.ballTemplate = BuildBall;
+  threePoint.ballStandTemplate = BuildBallStand;
+  threePoint.shootingBar = BuildTimingBar;
+  threePoint.shooterController = shooter.shooterController;
+  threePoint.SetEnabled(false);
 }
 
 }  // namespace rimguard

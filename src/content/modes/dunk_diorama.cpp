@@ -13,15 +13,18 @@ namespace rimguard {
 namespace {
 
 constexpr float kFloorY = -0.15F;
-constexpr float kFigureScale = 0.36F;
+constexpr float kFigureScale = 0.42F;
 constexpr Vec3 kRim{-0.75F, 1.5F, -4.95F};
 constexpr float kHoopScale = 0.3F;
-constexpr Vec3 kPlayerStart{2.3F, kFloorY, -5.19F};
+constexpr Vec3 kPlayerStart{1.95F, kFloorY, -5.19F};
 constexpr Vec3 kOpponentSpot{0.3F, kFloorY, -5.05F};
 constexpr Vec3 kCarSpot{0.3F, kFloorY, -5.5F};
 constexpr Vec3 kSeeSawSpot{0.45F, kFloorY, -5};
 constexpr Vec3 kAnimalSpot{-0.8F, -0.2F, -5};
 constexpr float kPropScale = 0.22F;
+constexpr float kBallScale = 0.84F;
+// Inside the free-throw line of the small court.
+constexpr Vec3 kShooterSpot{1.05F, kFloorY, -5.05F};
 
 MeshPtr CourtDisc() {
   MeshBuilder builder;
@@ -46,8 +49,8 @@ void Place(Object& child, Object& root, Vec3 position, float yaw, float scale) {
 }
 
 Camera& AddCamera(Object& root) {
-  Object& object = root.AddChild("Camera", {0.55F, 1.2F, -0.55F});
-  object.SetLocalRotation(Euler(6, 180, 0));
+  Object& object = root.AddChild("Camera", {0.15F, 1.05F, -1.75F});
+  object.SetLocalRotation(Euler(5, 180, 0));
   auto& camera = object.Add<Camera>();
   camera.layerMask = LayerBit(layer::kRewardPreview);
   camera.fitsShorterSide = true;
@@ -63,21 +66,42 @@ Camera& AddCamera(Object& root) {
   return camera;
 }
 
-}  // namespace
-
-DunkAnimation& BuildDunkDiorama(World& world) {
-  const World::Construction construction(world);
-  Object& root = world.Create("Dunk Diorama", kDioramaSpot);
+// The court, the hoop and the camera that both miniatures share.
+Object& BuildStage(World& world, std::string name) {
+  Object& root = world.Create(std::move(name), kDioramaSpot);
   AddFloor(root);
   Object& hoop = BuildHoopModel(world, 1);
   Place(hoop, root, kRim, 90, kHoopScale);
+  return root;
+}
+
+}  // namespace
+
+ShootAnimation& BuildShootDiorama(World& world) {
+  const World::Construction construction(world);
+  Object& root = BuildStage(world, "Shot Diorama");
+  auto& animation = root.Add<ShootAnimation>();
+  CharacterRig& player = BuildCharacter(world, {.graph = "rival", .scale = kFigureScale});
+  Place(player.object(), root, kShooterSpot, -90, kFigureScale);
+  animation.player = player;
+  BallController& ball = BuildBall(world);
+  ball.HoldIn(*player.leftHand, BallController::kInLeftPalm, kBallScale);
+  animation.ball = ball;
+  animation.camera = AddCamera(root);
+  root.SetLayerOfTree(layer::kRewardPreview);
+  return animation;
+}
+
+DunkAnimation& BuildDunkDiorama(World& world) {
+  const World::Construction construction(world);
+  Object& root = BuildStage(world, "Dunk Diorama");
 
   auto& animation = root.Add<DunkAnimation>();
   CharacterRig& player = BuildCharacter(world, {.graph = "dunker", .scale = kFigureScale});
   Place(player.object(), root, kPlayerStart, -90, kFigureScale);
   animation.player = player;
   BallController& ball = BuildBall(world);
-  ball.HoldIn(*player.rightHand, BallController::kInPalm, 0.72F);
+  ball.HoldIn(*player.rightHand, BallController::kInPalm, kBallScale);
   animation.ball = ball;
 
   Object& opponents = root.AddChild("Opponents");

@@ -15,8 +15,8 @@ namespace {
 constexpr Vec3 kTableSpot{-4.5F, 0, -9.4F};
 constexpr float kJudgeSpacing = 1.5F;
 constexpr float kJudgeScale = 1.3F;
-// The judges wear the player's looks of these codes.
-constexpr int kJudgeLooks[] = {5, 11, 17};
+// The judges wear the rivals' kit, as the home side's officials.
+constexpr int kJudgeLooks[] = {1, 3, 5};
 
 Object& AddPlacard(Object& hand, Ref<Text>& text) {
   Object& placard = hand.AddChild("Placard", {0, 0.12F, 0.05F});
@@ -32,7 +32,7 @@ Object& AddPlacard(Object& hand, Ref<Text>& text) {
 
 Text& AddOverallScoreboard(Object& table) {
   Object& board = table.AddChild("Scoreboard", {0, 0.5F, 0.62F});
-  AddWorldCanvas(board, {170, 80});
+  AddWorldCanvas(board, {170, 80}).facesCamera = true;
   board.Add<Image>().sprite = {.radius = 20, .fill = kInk.WithAlpha(0.85F)};
   auto& text = AddNode(board, "Total").Add<Text>();
   text.style = {.size = 64, .fill = Rgb(0xFFE04A)};
@@ -47,11 +47,12 @@ JudgeTable& BuildJudgeTable(World& world) {
   ShowModel(object.AddChild("Desk"), "modes/judgeTable", {.gloss = 0.4F});
   auto& table = object.Add<JudgeTable>();
   for (int judge = 0; judge < 3; ++judge) {
-    CharacterRig& rig =
-        BuildCharacter(world, {.look = kJudgeLooks[judge], .graph = "judge", .scale = kJudgeScale});
+    CharacterRig& rig = BuildCharacter(
+        world,
+        {.cast = "rival", .look = kJudgeLooks[judge], .graph = "judge", .scale = kJudgeScale});
     rig.object().SetParent(object, Object::Keep::kLocalPose);
-    rig.object().SetLocalPosition({(judge - 1) * kJudgeSpacing, 0, -0.75F});
-    rig.outfit->SetCharacter(kJudgeLooks[judge]);
+    // The camera looks at them from the front, so the first is on the left of the picture.
+    rig.object().SetLocalPosition({(1 - judge) * kJudgeSpacing, 0, -0.75F});
     table.Judges[judge] = rig;
     table.ScoreBoard[judge] = AddPlacard(*rig.rightHand, table.ScoreText[judge]);
   }

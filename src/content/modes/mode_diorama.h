@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/modes/dunk_animation.h"
+#include "game/modes/shoot_animation.h"
 
 namespace rimguard {
 
@@ -8,5 +9,6 @@ namespace rimguard {
 inline constexpr Vec3 kDioramaSpot{0, -40, 0};
 
 DunkAnimation& BuildDunkDiorama(World& world);
+ShootAnimation& BuildShootDiorama(World& world);
 
 }  // namespace rimguard

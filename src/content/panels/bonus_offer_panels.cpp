@@ -50,15 +50,15 @@ void BuildDunkOffer(Object& canvas, Hub& hub) {
   controller.DunkAnimation = BuildDunkDiorama;
 }
 
-// Its window shows the court behind it.
 void BuildShotOffer(Object& canvas, Hub& hub) {
   const Panel panel = AddPanel(canvas, "shotLevelPanel", Backdrop::kShaded);
   hub.shotLevelPanel = panel.root;
   const Offer offer = AddOffer(panel, Bind("ClaimShotLevel", hub, &Hub::ClaimShotLevel),
                                Bind("LoseReward", hub, &Hub::LoseReward, "Shot"));
-  offer.view.Icon("ball", Stretched({200, 200})).Bobbing();
   auto& controller = panel.root.node().Add<ShootLevelPanelController>();
   controller.promptText = offer.prompt.Get<Text>();
+  controller.preview = offer.view.Get<RawImage>();
+  controller.ShootAnimation = BuildShootDiorama;
   controller.restartButton = offer.noThanks;
 }
 

@@ -32,11 +32,13 @@ void BuildPanels(Object& canvas, ButtonHandler& hub) {
   BuildStartPanel(canvas, hub);
   BuildPromptPanels(canvas, hub);
   BuildBonusOfferPanels(canvas, hub);
+  BuildChristmasPanel(canvas, hub);
   BuildDunkContestPanels(canvas, hub);
   BuildGamePlayPanel(canvas, hub);
   BuildPausePanel(canvas, hub);
   BuildLevelCompletedPanel(canvas, hub);
   BuildLostLevelPanels(canvas, hub);
+  BuildThreePointPanels(canvas, hub);
   BuildRewardPanels(canvas, hub);
   // Over the reward panels, which can open it.
   BuildMarketPanel(canvas, hub);

@@ -14,6 +14,8 @@ void BuildStartPanel(Object& canvas, ButtonHandler& hub);
 void BuildPromptPanels(Object& canvas, ButtonHandler& hub);
 void BuildBonusOfferPanels(Object& canvas, ButtonHandler& hub);
 void BuildDunkContestPanels(Object& canvas, ButtonHandler& hub);
+void BuildThreePointPanels(Object& canvas, ButtonHandler& hub);
+void BuildChristmasPanel(Object& canvas, ButtonHandler& hub);
 void BuildGamePlayPanel(Object& canvas, ButtonHandler& hub);
 void BuildPausePanel(Object& canvas, ButtonHandler& hub);
 void BuildLevelCompletedPanel(Object& canvas, ButtonHandler& hub);

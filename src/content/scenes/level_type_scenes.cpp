@@ -7,19 +7,14 @@
 #include "content/props/ball.h"
 #include "content/scenes/level_scene.h"
 #include "content/scenes/rivals.h"
-#include "game/common/layers.h"
-#include "game/level/player_controller.h"
+#include "content/scenes/scene_props.h"
 #include "game/opponents/alley_oop_dunker.h"
 #include "game/opponents/ball_machine_controller.h"
-#include "game/opponents/ball_rack.h"
-#include "game/opponents/blocker_controller.h"
 #include "game/opponents/boss_controller_v1.h"
 #include "game/opponents/boss_controller_v2.h"
 #include "game/opponents/dunker_controller.h"
-#include "game/opponents/dunker_target_controller.h"
 #include "game/opponents/enemies_controller.h"
 #include "game/opponents/halloween_shooter_controller.h"
-#include "game/opponents/passer_controller.h"
 #include "game/opponents/serial_shooter_controller.h"
 #include "game/opponents/trampoline_player_controller.h"
 
@@ -28,64 +23,17 @@ namespace {
 
 constexpr Vec3 kTrampolineSpot{5.6F, 0.1F, 0.25F};
 constexpr Vec3 kBallMachineSpot{4.5F, 0.1F, -0.25F};
-// The stand's rails, and the scale at which the level places it.
-constexpr float kOnTheRails = 1.75F;
-constexpr float kStandScale = 0.65F;
 constexpr Vec3 kBallCartSpot{3.95F, 0.1F, -0.2F};
 // Four to a layer, and room for any count the level asks of it.
 constexpr int kCartBalls = 12;
 constexpr float kCartBallScale = 2;
-// Where the player attacks, he starts up the court facing the hoop, and the camera keeps to the
-// usual side.
-const LevelSceneDef kAttackingSide{.playerPosition = {7, kStandingY, -0.25F},
-                                   .playerYaw = 90,
-                                   .cameraRotation = {12, 180, 0},
-                                   .cameraOffset = {-13, 3.6F, 3.3F}};
 constexpr float kOverHisHead = 2.3F;
 constexpr Vec3 kThrowerSpot{4.5F, kStandingY, -0.25F};
 // The player look in costume for the season.
 constexpr int kHalloweenLook = 36;
 constexpr int kHalloweenBalls = 25;
-constexpr float kDunkerStartX = 8.5F;
-constexpr float kRingScale = 1.6F;
-// Generous, as a finger would want it.
-constexpr float kRingReach = 0.55F;
-constexpr Vec3 kShotRackSpot{5.6F, 0.1F, -1.5F};
-constexpr int kShotRackBalls = 12;
-constexpr int kBallsATier = 6;
-constexpr float kRackBallScale = 3;
 // More than the machine is ever asked to launch.
 constexpr int kRackedBalls = 8;
-
-template <class Kind>
-void AddRivals(GameController& level, Carries ball) {
-  for (int look = 0; look < RivalLookCount(level.world()); ++look) {
-    level.enemyTypes.push_back(Rival<Kind>({look, ball}));
-  }
-}
-
-PasserController& BuildPasser(World& world, Vec3 position, float yaw) {
-  CharacterRig& rig = BuildCharacter(world, {.cast = "passer", .graph = "passer"});
-  rig.object().SetPose({position, Yaw(yaw)});
-  auto& passer = rig.object().Add<PasserController>();
-  passer.rig = rig;
-  passer.ballObject = [](World& at) -> BallController& { return BuildBall(at); };
-  return passer;
-}
-
-Object& BuildBallStand(World& world) {
-  Object& stand = world.Create("Ball Stand");
-  ShowModel(stand, "props/ballStand");
-  auto& rack = stand.Add<BallRack>();
-  rack.row = stand.AddChild("Row", {0, kOnTheRails, 0});
-  rack.rackedBall = [](World& at) -> Object& {
-    Object& ball = BuildBall(at).object();
-    ball.SetLocalScale(BallController::kWorldScale / kStandScale);
-    return ball;
-  };
-  rack.rackedBall.SpawnUnder(*rack.row);
-  return stand;
-}
 
 // Over his head, facing the camera's side of the court.
 void AddHealthBar(BossControllerv1& boss) {
@@ -110,7 +58,7 @@ void BuildAlleyOopScene(World& world) {
 void BuildTrambolineScene(World& world) {
   GameController& level = BuildLevelScene(world);
   AddQueue(level, {-1, kStandingY, -0.25F});
-  AddRivals<TrampolinePlayerController>(level, Carries::kRight);
+  AddRivals<TrampolinePlayerController>(level, Carries::kRight, "trampoline");
   Object& trampoline = world.Create("Trampoline");
   trampoline.SetPosition(kTrampolineSpot);
   ShowModel(trampoline, "props/trampoline");
@@ -139,10 +87,10 @@ void BuildBossScene(World& world) {
   GameController& level = BuildLevelScene(world);
   level.isBoss = true;
   AddQueue(level);
-  level.ballStand = BuildBallStand;
+  level.ballStand = BuildLevelBallStand;
   for (int code = 0; code < GameController::bossCount; ++code) {
     level.singleBosses.emplace_back([code](World& at) -> Object& {
-      auto& boss = BuildRival<BossControllerv2>(at, {.cast = "boss"});
+      auto& boss = BuildRival<BossControllerv2>(at, {.graph = "turns", .cast = "boss"});
       boss.rig->outfit->SetCharacter(code);
       boss.ballTemplate = [](World& in) -> BallController& { return BuildBall(in); };
       return boss.object();
@@ -168,7 +116,7 @@ void BuildSerialShotScene(World& world) {
       {4.7F, 0.09672403F, 0.85F}, {4.7F, 0.09672403F, -1.25F}, {3.1F, 0.09672403F, -0.25F}};
   for (int look = 0; look < RivalLookCount(world); ++look) {
     level.enemyTypes.push_back(
-        Rival<SerialShooterController>({.look = look, .ball = Carries::kLeft, .graph = "serial"}));
+        Rival<SerialShooterController>({.look = look, .ball = Carries::kLeft, .graph = "turns"}));
   }
   Object& cart = world.Create("Ball Holder");
   cart.SetPosition(kBallCartSpot);
@@ -178,72 +126,15 @@ void BuildSerialShotScene(World& world) {
     Object& ball = BuildBall(world).object();
     ball.SetParent(*queue.ballHolder);
     ball.SetLocalScale(kCartBallScale);
+    // Two by two, in layers of four.
+    const int layer = i / 4;
+    const int row = (i / 2) % 2;
     ball.SetLocalPosition({0.23F * static_cast<float>(i % 2 * 2 - 1),
-                           0.58F + 0.44F * static_cast<float>(i / 4),
-                           0.23F * static_cast<float>((i / 2) % 2 * 2 - 1)});
+                           0.58F + 0.44F * static_cast<float>(layer),
+                           0.23F * static_cast<float>(row * 2 - 1)});
   }
 }
 
-// The defender under the hoop faces the player, who attacks it.
-void AddDefenders(GameController& level) {
-  for (int look = 0; look < RivalLookCount(level.world()); ++look) {
-    level.enemyTypes.emplace_back([look](World& at) -> Object& {
-      Object& blocker =
-          BuildRival<BlockerController>(at, {.look = look, .graph = "defender"}).object();
-      blocker.SetRotation(Yaw(-90));
-      return blocker;
-    });
-  }
-}
-
-void BuildShotScene(World& world) {
-  GameController& level = BuildLevelScene(world, kAttackingSide);
-  AddQueue(level, {12, kStandingY, -0.75F});
-  AddDefenders(level);
-  PlayerController& player = *level.player;
-  player.inGameShooterAnimator = CharacterGraph(world, "shooter");
-  Object& rack = world.Create("Ball Holder");
-  rack.SetPose({kShotRackSpot, Yaw(90)});
-  ShowModel(rack, "props/ballStand");
-  rack.SetLocalScale(kStandScale);
-  player.ballHolder = rack.AddChild("Row", {0, kOnTheRails, 0});
-  for (int i = 0; i < kShotRackBalls; ++i) {
-    Object& ball = BuildBall(world).object();
-    ball.SetParent(*player.ballHolder);
-    ball.SetLocalScale(kRackBallScale);
-    const auto tier = static_cast<float>(i / kBallsATier);
-    const auto place = static_cast<float>(i % kBallsATier);
-    ball.SetLocalPosition({0, 0.06F * place + 0.6F * tier, 0.7F * place + 0.35F * tier});
-  }
-}
-
-// The ring the player leaps into; a trigger that he can enter.
-DunkerTargetController& BuildJumpRing(World& world) {
-  Object& ring = world.Create("Jump Here");
-  ring.SetLayer(layer::kPickup);
-  ring.SetLocalScale(kRingScale);
-  ShowModel(ring, "props/jumpRing");
-  ring.Add<Collider>(Shape::Sphere(kRingReach)).trigger = true;
-  auto& target = ring.Add<DunkerTargetController>();
-  target.ring = ring.AddChild("Glow");
-  ShowModel(*target.ring, "props/jumpRingGlow");
-  return target;
-}
-
-void BuildDunkScene(World& world) {
-  LevelSceneDef def = kAttackingSide;
-  def.playerPosition.x = kDunkerStartX;
-  GameController& level = BuildLevelScene(world, def);
-  AddQueue(level, {12, kStandingY, -0.25F});
-  AddDefenders(level);
-  PasserController& passer = BuildPasser(world, {13.25F, kStandingY, -5.7F}, 340);
-  passer.ballStandTemplate = [](World& at) -> BallRack& {
-    return *BuildBallStand(at).Get<BallRack>();
-  };
-  passer.JumpHereTarget = BuildJumpRing;
-}
-
-// Not yet dressed.
 // The first level: a short line, and a lesson in the swipe on a frozen frame after each commit.
 void BuildTutorialScene(World& world) {
   Ref<TutorialController> guide;

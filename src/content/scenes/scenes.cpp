@@ -11,6 +11,7 @@
 #include "game/shell/ad_controller.h"
 #include "game/shell/ad_revenue_reporter.h"
 #include "game/shell/push_notification_manager.h"
+#include "game/shop/creative_controller.h"
 
 namespace rimguard {
 namespace {
@@ -45,6 +46,16 @@ void BuildNormalScene(World& world) {
   }
 }
 
+// Where trailers are recorded: a court outside the level order, in one outfit.
+void BuildCreativeScene(World& world) {
+  GameController& level = BuildLevelScene(world, {.passLevel = false});
+  AddQueue(level);
+  for (int look = 0; look < RivalLookCount(world); ++look) {
+    level.enemyTypes.push_back(Rival<DunkerController>({look, Carries::kRight}));
+  }
+  world.Create("Creative").Add<CreativeController>();
+}
+
 // By build index.
 constexpr std::array<void (*)(World&), kSceneNames.size()> kBuilders = {
     BuildLoaderScene,      BuildNormalScene,     BuildAlleyOopScene, BuildTrambolineScene,
@@ -59,6 +70,7 @@ void AddScenes(World& world) {
     world.AddScene({std::string(kSceneNames[i]), kBuilders[i]});
   }
   AddAidScenes(world);
+  world.AddScene({"Creative", BuildCreativeScene});
 }
 
 }  // namespace rimguard

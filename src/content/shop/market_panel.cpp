@@ -235,6 +235,7 @@ void AddNewItemTags(Shop& shop) {
 void AddPreview(Shop& shop, const Panel& panel) {
   const Widget well = panel.body.Picture(WellPlate(56), At(anchor::kTop, {0, -440}, {1000, 480}));
   const Widget view = well.View(Stretched({8, 8}));
+  view.node().name = "Preview View";
   view.Get<RawImage>().cornerRadius = 50;
   view.node().Add<RenderTextureRescaler>();
   auto& preview = panel.root.node().Add<PreviewController>();
@@ -248,7 +249,7 @@ void AddButtons(Shop& shop, const Panel& panel, ButtonHandler& hub) {
           .IconButton("close", TopLeftButton(),
                       Bind("CloseMarket", hub, &ButtonHandler::CloseMarket), hue::kRed)
           .Get<Button>();
-  panel.body.Ribbon("Shop", At(anchor::kTop, {0, -100}, {440, 130})).PoppingIn();
+  panel.body.Ribbon("Shop", At(anchor::kTop, {-20, -100}, {360, 130})).PoppingIn();
   GemCounter& gems = AddGemCounter(panel);
   shop.moneyLabel = gems;
   shop.gemImage = gems.gemImage;

@@ -15,10 +15,10 @@ namespace {
 using M = MainCategories;
 
 constexpr Vec3 kStageSpot{0, 60, 400};
-// Below the models and looking up at them, so that a player at 8 and a ball at 15 both sit in the
-// middle of the picture.
-constexpr Vec3 kCameraSpot{0, -0.75F, 0};
-constexpr float kCameraPitch = -16.7F;
+// Low and looking up a little, so that a player at 8, a ball at 15 and a pair of sneakers at 3 all
+// sit in the middle of the picture.
+constexpr Vec3 kCameraSpot{0, 0.37F, 0};
+constexpr float kCameraPitch = -9.1F;
 // Across the picture; it is about twice as wide as it is high.
 constexpr float kFieldOfView = 46;
 

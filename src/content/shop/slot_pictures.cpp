@@ -69,10 +69,11 @@ void SlotPictures::Show(RawImage& image, ItemRef item) {
   if (!picture.taken) picture.users.emplace_back(image);
 }
 
-// A station is free once its camera has been drawn since it was given its picture.
+// A station is free once its camera has been drawn since it was given its picture. Building a
+// model can cost a player's whole mesh, so one picture is begun a frame.
 void SlotPictures::OnLateUpdate() {
-  for (int i = 0; i < kStations; ++i) {
-    Station& station = stations_[i];
+  bool begun = false;
+  for (Station& station : stations_) {
     if (station.picture != nullptr) {
       if (station.camera->timesDrawn == station.drawnBefore) continue;
       station.picture->taken = true;
@@ -81,27 +82,27 @@ void SlotPictures::OnLateUpdate() {
       station.camera->target = nullptr;
       if (station.model) station.model->Destroy();
     }
-    if (Picture* next = NextPicture()) {
-      for (auto& [key, picture] : pictures_) {
-        if (&picture != next) continue;
-        Take(station, {static_cast<MainCategories>(key.first), key.second}, picture);
-      }
+    if (begun) continue;
+    if (Entry* next = NextPicture()) {
+      Take(station, {static_cast<MainCategories>(next->first.first), next->first.second},
+           next->second);
+      begun = true;
     }
   }
 }
 
-SlotPictures::Picture* SlotPictures::NextPicture() {
-  Picture* waiting = nullptr;
-  for (auto& entry : pictures_) {
+SlotPictures::Entry* SlotPictures::NextPicture() {
+  Entry* waiting = nullptr;
+  for (Entry& entry : pictures_) {
     Picture& picture = entry.second;
     if (picture.taken || picture.users.empty()) continue;
     const bool busy = std::any_of(stations_.begin(), stations_.end(),
                                   [&](const Station& s) { return s.picture == &picture; });
     if (busy) continue;
     for (const Ref<RawImage>& user : picture.users) {
-      if (user && user->active()) return &picture;
+      if (user && user->active()) return &entry;
     }
-    if (waiting == nullptr) waiting = &picture;
+    if (waiting == nullptr) waiting = &entry;
   }
   return waiting;
 }

@@ -9,7 +9,7 @@
 namespace rimguard {
 
 // Takes the shop's slot pictures from the item models, a few a frame, at stations far from the
-// court where only its own cameras look. Pictures on screen are taken first.
+// court where only its own cameras look. Pictures on screen are taken first, one begun a frame.
 class SlotPictures final : public ItemPictures {
  public:
   static constexpr int kStations = 6;
@@ -33,7 +33,10 @@ class SlotPictures final : public ItemPictures {
   void OnCreate() override;
   void OnLateUpdate() override;
 
-  Picture* NextPicture();
+  using Entry = std::pair<const std::pair<int, int>, Picture>;
+
+  // The first picture asked for that is on screen, else the first asked for.
+  Entry* NextPicture();
   void Take(Station& station, ItemRef item, Picture& picture);
 
   std::map<std::pair<int, int>, Picture> pictures_;

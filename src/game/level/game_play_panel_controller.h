@@ -32,6 +32,11 @@ class GamePlayPanelController final : public GameComponent {
   Ref<Object> foulBar;
   Ref<Text> foulText;
 
+  // The three-point contest's baskets, and with the clock its time left: each a text as child 0
+  // and, for the clock, child 1.
+  Ref<Object> threePointContestModeOne;
+  Ref<Object> threePointContestModeTwo;
+
   // Each pair lies one over the other: what is there, and the places for it.
   Ref<Object> BallImages;
   Ref<Object> BallShadows;

@@ -94,7 +94,9 @@ class PlayerController final : public GameComponent {
   void OfferFeverMode();
   void GrowOnTheSpot();
   void TakeShotRack();
-  Sequence InGameShooting(BallController& shot, int band);
+  Sequence InGameShooting(Ref<BallController> ball, int band);
+  // Sends the ball on its way, to bounce on from where the arc ends if it must.
+  static void Launch(const Ref<BallController>& ball, Vec3 target, float arcHeight, Vec3 bounce);
   Sequence FinishShotLevel();
 
   std::vector<Ref<BallController>> balls_;

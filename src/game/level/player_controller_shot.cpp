@@ -104,12 +104,11 @@ void PlayerController::Shoot(Vec2 direction) {
   const int band = BandOf(direction);
   rig->animator->SetBool("Shoot", true);
   ballInHand->willScoreInShootLevel = Band(band).scores;
-  Run(InGameShooting(*ballInHand, band));
+  Run(InGameShooting(ballInHand, band));
 }
 
-Sequence PlayerController::InGameShooting(BallController& shot, int band) {
+Sequence PlayerController::InGameShooting(Ref<BallController> ball, int band) {
   const ShotBand& arc = Band(band);
-  const Ref<BallController> ball = shot;
   isShooting = true;
   level().canDraw = false;
   co_await Seconds(kWindUpSeconds);
@@ -117,13 +116,7 @@ Sequence PlayerController::InGameShooting(BallController& shot, int band) {
   ball->isShooting = true;
   ball->object().Detach();
   ballInHand = nullptr;
-  ball->shooting = JumpTo(ball->object(), arc.target, arc.arcHeight, kFlightSeconds)
-                       .Linear()
-                       .OnComplete([ball, bounce = arc.bounce] {
-                         if (!ball || bounce == Vec3(0)) return;
-                         ball->rb->kinematic = false;
-                         ball->rb->AddForce(bounce);
-                       });
+  Launch(ball, arc.target, arc.arcHeight, arc.bounce);
   co_await Seconds(kFollowThroughSeconds);
   rig->animator->SetBool("Shoot", false);
   co_await Seconds(kFollowThroughSeconds);
@@ -140,6 +133,16 @@ Sequence PlayerController::InGameShooting(BallController& shot, int band) {
   level().BasketSound->Play();
   level().CelebrateSound->Play();
   ball->isScore = true;
+}
+
+void PlayerController::Launch(const Ref<BallController>& ball, Vec3 target, float arcHeight,
+                              Vec3 bounce) {
+  ball->shooting =
+      JumpTo(ball->object(), target, arcHeight, kFlightSeconds).Linear().OnComplete([ball, bounce] {
+        if (!ball || bounce == Vec3(0)) return;
+        ball->rb->kinematic = false;
+        ball->rb->AddForce(bounce);
+      });
 }
 
 }  // namespace rimguard

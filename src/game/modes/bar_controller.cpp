@@ -73,6 +73,8 @@ float BarController::WaitingTimeScale() const {
   return frozen ? 0 : kSlowMotion;
 }
 
+// `mode` runs this sequence and `parent` is its player, so both outlive it.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Sequence TimingTap::Take(GameComponent& mode, Template<BarController> barTemplate, Object& parent,
                          Placing placing) {
   SetBarTime(mode.clock(), kSlowMotion);
@@ -98,6 +100,7 @@ void TimingTap::Abandon() {
   Bar = nullptr;
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): `mode` runs it.
 Sequence TimingTap::PressWindow(GameComponent& mode, bool frozen) {
   isPlayerPressedBar = false;
   float timer = 0;

@@ -15,8 +15,6 @@ namespace rimguard {
 namespace {
 
 constexpr float kStandScale = 0.4F;
-// From one ball of the rack to the next, in the rack's space.
-constexpr Vec3 kBallStep{0, 0.2F, 1.5F};
 constexpr float kBarHeight = 2.5F;
 constexpr float kBarScale = 0.5F;
 constexpr float kBarYaw = 22.5F;
@@ -48,15 +46,20 @@ void RewardedShooterController::SetUp() {
     level().CutCameraTo({15, 205, 0}, {12.5F, 3.3F, -4});
   }
   PlaceOnSpot();
-  Object& root = player->object();
-  ballStand = ballStandTemplate.Spawn(world());
-  Object& stand = ballStand->object();
+  ballStand = PlaceStand(ballStandTemplate);
+  totalBalls = std::clamp(tuning().ballCountInShotRewardedLevel, 1, 5);
+  ballStand->Fill(totalBalls, kRackBallStep);
+  if (!level().isGameOver) shooterAnimation = Run(StartPlaying());
+}
+
+BallRack& RewardedShooterController::PlaceStand(const Template<BallRack>& standTemplate) const {
+  const Object& root = level().player->object();
+  BallRack& rack = standTemplate.Spawn(world());
+  Object& stand = rack.object();
   stand.SetPosition(root.position() - root.forward() - 1.25F * root.right());
   stand.SetRotation(root.rotation() * Yaw(180));
   stand.SetLocalScale(kStandScale);
-  totalBalls = std::clamp(tuning().ballCountInShotRewardedLevel, 1, 5);
-  ballStand->Fill(totalBalls, kBallStep);
-  if (!level().isGameOver) shooterAnimation = Run(StartPlaying());
+  return rack;
 }
 
 void RewardedShooterController::PlaceOnSpot() {
@@ -106,7 +109,7 @@ Sequence RewardedShooterController::Shoot(const ShootingSpot* spot) {
   const SpotKind kind = spot ? spot->kind : SpotKind::kThreePoint;
   const bool make = random().Between(0, 99) >= kMakeBounds[grade][static_cast<int>(kind)];
   if (make) ++totalBaskets;
-  Run(Fly(ball, make, make ? kShotGems[grade] : 0, kind));
+  Run(RewardedShooting(*this, ball, kind, make, make ? kShotGems[grade] : 0));
   co_await Seconds(0.7F);
   animator().SetBool("Shoot", false);
   animator().SetBool("LeftTurn", false);
@@ -115,9 +118,9 @@ Sequence RewardedShooterController::Shoot(const ShootingSpot* spot) {
   player->CameraFollow->SetPosition(player->hipsPosition());
 }
 
-// A make drops through the net and pays; a miss comes off the rim.
-Sequence RewardedShooterController::Fly(Ref<BallController> shot, bool isBasket, int gems,
-                                        SpotKind kind) {
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): `mode` runs it.
+Sequence RewardedShooting(GameComponent& mode, Ref<BallController> shot, SpotKind kind,
+                          bool isBasket, int gems) {
   const Flight flight = kFlights[static_cast<int>(kind)];
   Object& ballObject = shot->object();
   ballObject.Detach();
@@ -129,8 +132,10 @@ Sequence RewardedShooterController::Fly(Ref<BallController> shot, bool isBasket,
   if (!shot) co_return;
   shot->Drop();
   if (!isBasket) co_return;
-  level().BasketSound->Play();
-  InstantiateGems(gems, ballObject.position());
+  mode.level().BasketSound->Play();
+  if (auto* shooter = mode.level().player->object().Get<RewardedShooterController>()) {
+    shooter->InstantiateGems(gems, ballObject.position());
+  }
 }
 
 void RewardedShooterController::InstantiateGems(int count, Vec3 from) {

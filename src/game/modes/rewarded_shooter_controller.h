@@ -15,6 +15,14 @@ namespace rimguard {
 class BallController;
 class PlayerController;
 
+// From one ball of a stand's rack to the next, in the rack's space.
+inline constexpr Vec3 kRackBallStep{0, 0.2F, 1.5F};
+
+// A shot of a shooting mode from the player's hand: a make drops through the net of the far hoop
+// and throws `gems`, a miss comes off the rim.
+Sequence RewardedShooting(GameComponent& mode, Ref<BallController> shot, SpotKind kind,
+                          bool isBasket, int gems);
+
 // The shot challenge: the player shoots a rack of balls from one spot, a tap of the bar each, and
 // every make pays bonus gems. It waits, disabled, on the player; the hub names the spot in
 // `selection` and enables it.
@@ -39,6 +47,8 @@ class RewardedShooterController final : public GameComponent {
   SequenceHandle shooterAnimation;
 
   void InstantiateGems(int count, Vec3 from);
+  // Stands a rack beside the player as he stands now, behind his right hand.
+  BallRack& PlaceStand(const Template<BallRack>& stand) const;
 
  private:
   void OnEnable() override;
@@ -48,7 +58,6 @@ class RewardedShooterController final : public GameComponent {
   void PlaceOnSpot();
   Sequence StartPlaying();
   Sequence Shoot(const ShootingSpot* spot);
-  Sequence Fly(Ref<BallController> shot, bool isBasket, int gems, SpotKind kind);
   Sequence ShotLevelEnded(bool won);
   Animator& animator() const;
 

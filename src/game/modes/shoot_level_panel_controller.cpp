@@ -6,7 +6,8 @@
 namespace rimguard {
 
 void ShootLevelPanelController::OnEnable() {
-  open_ = true;
+  shootAnimationObject = ShootAnimation.Spawn(world());
+  preview->texture = shootAnimationObject->camera->target;
   const std::vector<std::string>& spots = tuning().shotAnimationOrder;
   if (saved().GetInt(key::kShotAnimationIndex) >= std::ssize(spots)) {
     saved().SetInt(key::kShotAnimationIndex, 0);
@@ -23,9 +24,22 @@ void ShootLevelPanelController::OnEnable() {
 }
 
 void ShootLevelPanelController::OnDisable() {
-  if (!std::exchange(open_, false)) return;
+  if (!shootAnimationObject) return;
+  RemoveAnimation();
   AdvanceOfferRotation(*this, key::kShotAnimationIndex,
                        static_cast<int>(tuning().shotAnimationOrder.size()));
+}
+
+// With the scene: the miniature goes, and the offers stay where they were.
+void ShootLevelPanelController::OnDestroy() {
+  if (shootAnimationObject) RemoveAnimation();
+}
+
+void ShootLevelPanelController::RemoveAnimation() {
+  preview->texture = nullptr;
+  shootAnimationObject->object().Hide();
+  shootAnimationObject->object().Destroy();
+  shootAnimationObject = nullptr;
 }
 
 }  // namespace rimguard

@@ -33,6 +33,11 @@ constexpr float kLetGoSeconds = 0.25F;
 }  // namespace
 
 void DunkerTargetController::OnStart() {
+  if (hint) {
+    const bool early = saved().level() < static_cast<int>(tuning().levelOrder_Version_1_77.size());
+    const bool first = passer && passer->JumpLevelRemainingBalls == tuning().DunkerLevelBallCount;
+    hint->SetShown(early && first);
+  }
   firstScale_ = object().localScale();
   ballPosition = object().position() - Vec3(kPassAhead, 0, 0);
   counterSequence_ = Run(Countdown());
@@ -70,6 +75,7 @@ void DunkerTargetController::OnTriggerEnter(const Contact& contact) {
   counterSequence_.Stop();
   blinking_.Stop();
   if (ring) ring->Show();
+  if (hint) hint->Hide();
   LetDefendersFall(true);
   Run(HoldAndDunk(*player));
 }
@@ -83,7 +89,8 @@ void DunkerTargetController::LetDefendersFall(bool fall) {
   });
 }
 
-Sequence DunkerTargetController::HoldAndDunk(PlayerController& player) {
+Sequence DunkerTargetController::HoldAndDunk(Ref<PlayerController> dunker) {
+  PlayerController& player = *dunker;
   player.isDunking = true;
   if (passer) passer->PassBallDunkLevel(ballPosition);
   RigidBody& hips = *player.rig->hips;
@@ -101,10 +108,7 @@ Sequence DunkerTargetController::HoldAndDunk(PlayerController& player) {
   co_await Seconds(kRiseSeconds);
   co_await EndOfFrame();
 
-  BallController* ball = nullptr;
-  for (Object* held : player.rig->rightHand->children()) {
-    if (auto* found = held->Get<BallController>()) ball = found;
-  }
+  BallController* ball = BallIn(player);
   if (ball != nullptr) {
     ball->object().Detach();
     MoveTo(ball->object(), kHoopPoint, kSlamSeconds).Linear();
@@ -127,6 +131,14 @@ Sequence DunkerTargetController::HoldAndDunk(PlayerController& player) {
   player.isDunking = false;
   LetDefendersFall(false);
   object().Destroy();
+}
+
+BallController* DunkerTargetController::BallIn(const PlayerController& player) {
+  BallController* ball = nullptr;
+  for (Object* held : player.rig->rightHand->children()) {
+    if (auto* found = held->Get<BallController>()) ball = found;
+  }
+  return ball;
 }
 
 }  // namespace rimguard

@@ -4,6 +4,7 @@
 
 namespace rimguard {
 
+class BallController;
 class PasserController;
 class PlayerController;
 
@@ -14,6 +15,8 @@ class DunkerTargetController final : public GameComponent {
   Ref<PasserController> passer;
   // Its rim, which blinks in its last seconds.
   Ref<Object> ring;
+  // Shown over the first ring of the early levels.
+  Ref<Object> hint;
 
   bool isPlayerHit = false;
   // Where the pass goes: a little in front of the ring.
@@ -25,7 +28,8 @@ class DunkerTargetController final : public GameComponent {
 
   Sequence Countdown();
   Sequence Blink();
-  Sequence HoldAndDunk(PlayerController& player);
+  Sequence HoldAndDunk(Ref<PlayerController> player);
+  static BallController* BallIn(const PlayerController& player);
   void LetDefendersFall(bool fall);
 
   Tween scaleTween_;

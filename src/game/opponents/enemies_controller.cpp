@@ -82,7 +82,7 @@ Sequence EnemiesController::HandleTurn() {
 Sequence EnemiesController::SerialRotation() {
   for (std::size_t k = 0; HolderHasBalls(); k = (k + 1) % kSerialShooters) {
     const Ref<Opponent> shooter = allEnemies[k];
-    co_await Until([shooter] { return !shooter || shooter->IsIdle(); });
+    co_await Until(IdleOrGone(shooter));
     if (shooter) shooter->Play();
     co_await Seconds(kBetweenShotsSeconds);
   }
@@ -94,6 +94,10 @@ Sequence EnemiesController::SerialRotation() {
   }
   co_await Seconds(kLastShotSeconds);
   level().LevelCompleted();
+}
+
+std::function<bool()> EnemiesController::IdleOrGone(Ref<Opponent> shooter) {
+  return [shooter] { return !shooter || shooter->IsIdle(); };
 }
 
 bool EnemiesController::HolderHasBalls() const {

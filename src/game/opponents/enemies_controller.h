@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "game/common/game_component.h"
@@ -42,6 +43,7 @@ class EnemiesController final : public GameComponent {
   void TrimBallHolder();
   Sequence SerialRotation();
   bool HolderHasBalls() const;
+  static std::function<bool()> IdleOrGone(Ref<Opponent> shooter);
   float TakeTurnWait();
   Sequence Advance();
   Sequence RecoverFromFoul();

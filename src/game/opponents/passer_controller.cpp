@@ -1,11 +1,10 @@
 #include "game/opponents/passer_controller.h"
 
 #include <algorithm>
+#include <utility>
+
 #include "game/level/ball_controller.h"
 #include "game/level/game_controller.h"
-
-#include <algorithm>
-
 #include "game/opponents/alley_oop_dunker.h"
 #include "game/opponents/ball_rack.h"
 #include "game/opponents/blocker_controller.h"
@@ -71,17 +70,20 @@ Sequence PasserController::PassBall(Vec3 targetPosition) {
   if (dunkLevel && target && target->isPlayerHit) playerHand = level().player->rig->rightHand;
   co_await Seconds(dunkLevel ? kLobWindUpSeconds : kWindUpSeconds);
 
-  Ref<BallController> thrown = ball;
-  ball = nullptr;
-  if (thrown) {
-    auto* dunker = thrown->ballHander ? thrown->ballHander->Get<AlleyOopDunker>() : nullptr;
-    const Ref<AlleyOopDunker> catcher = dunker;
-    thrown->Passing(targetPosition, [catcher, playerHand]() -> Object* {
-      if (playerHand) return playerHand.get();
-      return catcher ? catcher->CatchingHand() : nullptr;
-    });
-  }
+  Throw(targetPosition, playerHand);
   if (dunkLevel) co_await ThrowNextOrFinish();
+}
+
+// To the player in the ring if there is one, else to the alley-oop dunker whose ball it is.
+void PasserController::Throw(Vec3 targetPosition, Ref<Object> playerHand) {
+  const Ref<BallController> thrown = std::exchange(ball, nullptr);
+  if (!thrown) return;
+  auto* dunker = thrown->ballHander ? thrown->ballHander->Get<AlleyOopDunker>() : nullptr;
+  const Ref<AlleyOopDunker> catcher = dunker;
+  thrown->Passing(targetPosition, [catcher, playerHand]() -> Object* {
+    if (playerHand) return playerHand.get();
+    return catcher ? catcher->CatchingHand() : nullptr;
+  });
 }
 
 void PasserController::PassBallDunkLevel(Vec3 targetPosition) { Run(PassBall(targetPosition)); }
@@ -117,12 +119,16 @@ Sequence PasserController::ThrowNextOrFinish() {
     co_await GetBallFromRack();
     co_return;
   }
+  StopDefenders();
+  co_await Seconds(kLastPassSeconds);
+  level().LevelCompleted();
+}
+
+void PasserController::StopDefenders() {
   world().ForEach<BlockerController>([](BlockerController& blocker) {
     blocker.isLevelFinished = true;
     blocker.rig->animator->SetTrigger("Lose");
   });
-  co_await Seconds(kLastPassSeconds);
-  level().LevelCompleted();
 }
 
 // He turns to the rack for the next ball, and back.

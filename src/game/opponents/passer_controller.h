@@ -38,6 +38,8 @@ class PasserController final : public GameComponent {
 
   bool RunsTheDunkLevel() const;
   Sequence PassBall(Vec3 targetPosition);
+  void Throw(Vec3 targetPosition, Ref<Object> playerHand);
+  void StopDefenders();
   BallController& TakeNewBall(Vec3 inHand);
   void SetBallForEnemy();
 

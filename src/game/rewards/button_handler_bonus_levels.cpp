@@ -6,6 +6,7 @@
 #include "game/modes/dunk_contest_panel_controller.h"
 #include "game/modes/dunk_controller.h"
 #include "game/modes/rewarded_shooter_controller.h"
+#include "game/modes/three_point_contest_controller.h"
 #include "game/rewards/daily_tasks_and_achievements_controller.h"
 #include "game/shell/ad_controller.h"
 #include "game/shell/button_handler.h"
@@ -76,6 +77,37 @@ bool ButtonHandler::HandleRestartDunkContestMode() {
                   *dunkContestPanel);
   analytics().Event("dunk_contest_level_restarted", saved().level());
   return true;
+}
+
+void ButtonHandler::Give3PointContestLevel() {
+  quests().SetPlayedBonusLevelCount();
+  StartBonusLevel(*level().player->object().Get<ThreePointContestController>(),
+                  BonusMode::kThreePointContest, *threePointContestOfferPanel);
+  shotLevelPanel->Hide();
+  analytics().Event("3_point_contest_level_started", saved().level());
+}
+
+void ButtonHandler::Restart3PointContestLevel() {
+  quests().SetPlayedBonusLevelCount();
+  ChangeLevel();
+  game().restartThreePointLevel = true;
+}
+
+bool ButtonHandler::HandleRestartThreePointMode() {
+  if (!std::exchange(game().restartThreePointLevel, false)) return false;
+  HideContestPanels();
+  StartBonusLevel(*level().player->object().Get<ThreePointContestController>(),
+                  BonusMode::kThreePointContest, *threePointContestOfferPanel);
+  analytics().Event("3_point_contest_level_restarted", saved().level());
+  return true;
+}
+
+void ButtonHandler::HideContestPanels() {
+  for (const Ref<Object>& panel :
+       {threePointContestGameOverPanel, threePointContestOfferPanel, dunkContestGameOverPanel,
+        dunkContestPanel, shotLevelPanel, dunkLevelPanel, startPanel}) {
+    panel->Hide();
+  }
 }
 
 void ButtonHandler::StartBonusLevel(Component& mode, BonusMode bonusMode, Object& offer) {

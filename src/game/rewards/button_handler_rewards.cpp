@@ -1,6 +1,7 @@
 #include "game/level/energy_bar_controller.h"
 #include "game/level/game_controller.h"
 #include "game/level/player_controller.h"
+#include "game/modes/christmas_panel_controller.h"
 #include "game/opponents/enemies_controller.h"
 #include "game/rewards/chest_panel_controller.h"
 #include "game/rewards/daily_quests_panel_controller.h"
@@ -85,12 +86,24 @@ constexpr RewardType kRewardTypes[] = {
     // Each reports for itself, with the move or spot it starts.
     {.name = "Dunk Level", .grant = [](Hub& hub) { hub.GiveDunkLevel(); }},
     {.name = "Shot Level", .grant = [](Hub& hub) { hub.GiveShotLevel(); }},
+    {.name = "3 Point Contest Level",
+     .event = "RW_3PointContestLevel",
+     .grant = [](Hub& hub) { hub.Give3PointContestLevel(); }},
+    {.name = "Restart 3 Point Contest Level",
+     .event = "RW_Restart3PointContestLevel",
+     .grant = [](Hub& hub) { hub.Restart3PointContestLevel(); }},
     {.name = "Dunk Contest",
      .grant =
          [](Hub& hub) {
            hub.analytics().Event("RW_DunkContest", hub.saved().level(),
                                  {{"Dunk Number", hub.game().chosenDunk}});
            hub.WatchDunkContestVideo();
+         }},
+    {.name = "Christmas Theme",
+     .event = "RW_ChristmasTheme",
+     .grant =
+         [](Hub& hub) {
+           hub.christmasPanel->Get<ChristmasPanelController>()->WatchVideoForChristmasTheme();
          }},
     {.name = "Halloween Level",
      .event = "RW_HalloweenLevel",

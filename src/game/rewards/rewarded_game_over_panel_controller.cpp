@@ -38,12 +38,16 @@ void RewardedGameOverPanelController::ShowEarnings(int earning, std::string_view
   paid_ = true;
   const Ref<Object> source =
       startObj == "RewardButton" ? *rewardText->object().parent() : noThanksButton;
-  Run(ShowEarningsSequence(earning, *source));
+  ShowEarnings(earning, *source);
 }
 
-Sequence RewardedGameOverPanelController::ShowEarningsSequence(int earning, const Object& source) {
+void RewardedGameOverPanelController::ShowEarnings(int earning, const Object& source) {
   for (const Ref<Button>& button : buttons) button->interactable = false;
   gemCounter->PayOut(earning, source, saved().level(), kPayoutReason);
+  Run(RestartAfterPayout());
+}
+
+Sequence RewardedGameOverPanelController::RestartAfterPayout() {
   co_await Seconds(kRestartDelaySeconds);
   ActivateRestartButton();
 }

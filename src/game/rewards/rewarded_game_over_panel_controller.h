@@ -31,7 +31,8 @@ class RewardedGameOverPanelController final : public GameComponent {
  private:
   void OnEnable() override;
 
-  Sequence ShowEarningsSequence(int earning, const Object& source);
+  void ShowEarnings(int earning, const Object& source);
+  Sequence RestartAfterPayout();
 
   SequenceHandle delayedActivateSequence_;
   bool paid_ = false;

@@ -206,6 +206,11 @@ class ButtonHandler final : public GameComponent {
   void WatchDunkContestVideo();
   // In a scene loaded for a restart: returns whether one was pending, and starts it.
   bool HandleRestartDunkContestMode();
+  void Claim3PointContestLevel() { Claim("3 Point Contest Level"); }
+  void ClaimRestart3PointContestLevel() { Claim("Restart 3 Point Contest Level"); }
+  void Give3PointContestLevel();
+  void Restart3PointContestLevel();
+  bool HandleRestartThreePointMode();
   // The move and the spot that the offers name now.
   std::string OfferedDunk() const;
   std::string OfferedShot() const;
@@ -264,6 +269,7 @@ class ButtonHandler final : public GameComponent {
 
   void CloseContestOffer(Object& panel, bool& cameFromContest);
   void StartBonusLevel(Component& mode, BonusMode bonusMode, Object& offer);
+  void HideContestPanels();
   void MarkPromptShown(std::string_view flagKey);
   void ClosePrompt(Object& prompt);
   void Vibrate(Haptic pattern);

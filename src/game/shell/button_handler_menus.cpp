@@ -2,6 +2,7 @@
 
 #include "engine/audio/mixer.h"
 #include "game/level/game_controller.h"
+#include "game/modes/christmas_panel_controller.h"
 #include "game/rewards/item_offers.h"
 #include "game/shell/ad_controller.h"
 #include "game/shell/button_handler.h"
@@ -164,7 +165,10 @@ void ButtonHandler::CloseThreePointContestOfferPanel() {
   CloseContestOffer(*threePointContestOfferPanel, game().cameFrom3PointContestLevel);
 }
 
+// Opened from the Christmas panel, it goes back there.
 void ButtonHandler::CloseDunkContestOfferPanel() {
+  auto* christmas = christmasPanel ? christmasPanel->Get<ChristmasPanelController>() : nullptr;
+  if (christmas != nullptr && christmas->openedContest) return christmas->CloseDunkContestPanel();
   CloseContestOffer(*dunkContestPanel, game().cameFromDunkContestLevel);
 }
 

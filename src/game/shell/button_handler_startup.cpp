@@ -16,7 +16,7 @@ void ButtonHandler::OnCreate() {
 
 // Chooses the panel that the scene opens on.
 void ButtonHandler::OnStart() {
-  if (HandleRestartDunkContestMode()) {
+  if (HandleRestartThreePointMode() || HandleRestartDunkContestMode()) {
     // The restarted contest opens on no panel of its own.
   } else if (game().cameFrom3PointContestLevel) {
     threePointContestOfferPanel->Show();

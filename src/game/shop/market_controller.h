@@ -183,7 +183,7 @@ class MarketController final : public GameComponent {
   std::vector<int> Candidates(const RandomUnlock& unlock) const;
   bool HasCandidates(const RandomUnlock& unlock) const;
   Sequence StartRandomAnimation(std::vector<int> closedItems, int selected,
-                                const RandomUnlock& unlock, int firstPosition);
+                                const RandomUnlock* table, int firstPosition);
   Sequence ShowGems();
 
   // Copies of the tuning that the forced shown flags read: those of the previous opening.

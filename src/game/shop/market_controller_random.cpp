@@ -98,11 +98,13 @@ void MarketController::OpenRandomItem(std::string_view category) {
     saved().SetBools(Category(M::Christmas).shownKey, christmas.shown);
   }
   Grant(item);
-  Run(StartRandomAnimation(candidates, picked, *unlock, first));
+  Run(StartRandomAnimation(candidates, picked, unlock, first));
 }
 
 Sequence MarketController::StartRandomAnimation(std::vector<int> closedItems, int selected,
-                                                const RandomUnlock& unlock, int firstPosition) {
+                                                const RandomUnlock* table, int firstPosition) {
+  // An entry of the table of random unlocks, which lives as long as the program.
+  const RandomUnlock& unlock = *table;
   const bool christmas = unlock.shelf == M::Christmas;
   const auto imageOf = [&](int slot) -> Graphic& {
     ItemSlot& item = *SlotAt(unlock.shelf, firstPosition + slot);

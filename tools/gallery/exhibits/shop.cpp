@@ -3,6 +3,9 @@
 
 #include "content/characters/character.h"
 #include "content/items/item_model.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/ragdoll.h"
+#include "engine/physics/rigid_body.h"
 #include "gallery/exhibit.h"
 
 namespace rimguard {
@@ -62,9 +65,45 @@ Picture Worn(Studio& studio, const ExhibitArguments& arguments) {
   });
 }
 
+// A player in a whole outfit leaps, goes limp in the air and tumbles: what he wears must follow.
+Picture Tumble(Studio& studio, const ExhibitArguments& arguments) {
+  World& world = studio.Reset({240, 260});
+  studio.AddFloor();
+  world.Create("Floor", {0, -2, 0}).Add<Collider>(Shape::Box({100, 4, 100}));
+  const int look = arguments.Number(4, 0);
+  CharacterRig& player = BuildCharacter(world, {.role = CharacterDef::Role::kPlayer, .look = look});
+  Outfit& outfit = *player.outfit;
+  outfit.SetCharacter(look);
+  outfit.SetSneakers(arguments.Number(0, 19));
+  outfit.SetHat(arguments.Number(1, 10));
+  outfit.SetSleeve(arguments.Number(2, 8));
+  outfit.SetBag(arguments.Number(3, 9));
+  player.object().SetRotation(Yaw(-90));
+  std::vector<Picture> frames;
+  const auto film = [&](int count, float seconds) {
+    for (int i = 0; i < count; ++i) {
+      const Vec3 hips = player.hips->object().position();
+      studio.Aim(hips + Vec3(0, 2, -10), hips + 0.4F * kUp, 22);
+      frames.push_back(studio.Shoot());
+      studio.Wait(seconds);
+    }
+  };
+  studio.Wait(1);
+  player.hips->AddForce({-9000, 28000, 0});
+  player.lift->force = Vec3(0);
+  player.animator->SetTrigger("Jumping");
+  film(8, 0.08F);
+  player.ragdoll->GoLimp();
+  film(8, 0.2F);
+  return ContactSheet(frames, 8);
+}
+
 const Exhibit kItems("items", "CATEGORY: every item of a shop category, as its slot shows it",
                      Items);
 const Exhibit kWorn("worn", "CATEGORY [LOOK]: every garment of a category, worn mid-move", Worn);
+const Exhibit kTumble("tumble",
+                      "[SNEAKERS HAT SLEEVE BAG LOOK]: an outfit through a leap and a fall",
+                      Tumble);
 
 }  // namespace
 }  // namespace rimguard

@@ -1,0 +1,96 @@
+#include "content/characters/character.h"
+#include "content/models/model.h"
+#include "content/modes/mode_props.h"
+#include "content/props/ball.h"
+#include "content/scenes/level_scene.h"
+#include "content/scenes/level_type_scenes.h"
+#include "content/scenes/scene_props.h"
+#include "game/common/layers.h"
+#include "game/level/player_controller.h"
+#include "game/opponents/ball_rack.h"
+#include "game/opponents/blocker_controller.h"
+#include "game/opponents/dunker_target_controller.h"
+
+// The scenes in which the player attacks the hoop that a defender guards.
+namespace rimguard {
+namespace {
+
+// Where the player attacks, he starts up the court facing the hoop, and the camera keeps to the
+// usual side.
+const LevelSceneDef kAttackingSide{.playerPosition = {7, kStandingY, -0.25F},
+                                   .playerYaw = 90,
+                                   .cameraRotation = {12, 180, 0},
+                                   .cameraOffset = {-13, 3.6F, 3.3F}};
+constexpr float kDunkerStartX = 8.5F;
+constexpr float kRingScale = 1.6F;
+constexpr float kHintAbove = 0.9F;
+// Generous, as a finger would want it.
+constexpr float kRingReach = 0.55F;
+constexpr Vec3 kShotRackSpot{5.6F, 0.1F, -1.5F};
+constexpr int kShotRackBalls = 12;
+constexpr int kBallsATier = 6;
+constexpr float kRackBallScale = 3;
+
+// The defender under the hoop faces the player, who attacks it.
+void AddDefenders(GameController& level) {
+  for (int look = 0; look < RivalLookCount(level.world()); ++look) {
+    level.enemyTypes.emplace_back([look](World& at) -> Object& {
+      Object& blocker =
+          BuildRival<BlockerController>(at, {.look = look, .graph = "defender"}).object();
+      blocker.SetRotation(Yaw(-90));
+      return blocker;
+    });
+  }
+}
+
+// The ring the player leaps into; a trigger that he can enter.
+DunkerTargetController& BuildJumpRing(World& world) {
+  Object& ring = world.Create("Jump Here");
+  ring.SetLayer(layer::kPickup);
+  ring.SetLocalScale(kRingScale);
+  ShowModel(ring, "props/jumpRing");
+  ring.Add<Collider>(Shape::Sphere(kRingReach)).trigger = true;
+  auto& target = ring.Add<DunkerTargetController>();
+  target.ring = ring.AddChild("Glow");
+  ShowModel(*target.ring, "props/jumpRingGlow");
+  target.hint = ring.AddChild("Hint", {0, kHintAbove, 0});
+  ShowModel(*target.hint, "props/jumpHint");
+  return target;
+}
+
+}  // namespace
+
+void BuildShotScene(World& world) {
+  GameController& level = BuildLevelScene(world, kAttackingSide);
+  AddQueue(level, {12, kStandingY, -0.75F});
+  AddDefenders(level);
+  PlayerController& player = *level.player;
+  player.inGameShooterAnimator = CharacterGraph(world, "shooter");
+  Object& rack = world.Create("Ball Holder");
+  rack.SetPose({kShotRackSpot, Yaw(90)});
+  ShowModel(rack, "props/ballStand");
+  rack.SetLocalScale(kStandScale);
+  player.ballHolder = rack.AddChild("Row", {0, kOnTheRails, 0});
+  for (int i = 0; i < kShotRackBalls; ++i) {
+    Object& ball = BuildBall(world).object();
+    ball.SetParent(*player.ballHolder);
+    ball.SetLocalScale(kRackBallScale);
+    const int onTier = i / kBallsATier;
+    const auto tier = static_cast<float>(onTier);
+    const auto place = static_cast<float>(i % kBallsATier);
+    ball.SetLocalPosition({0, 0.06F * place + 0.6F * tier, 0.7F * place + 0.35F * tier});
+  }
+}
+
+void BuildDunkScene(World& world) {
+  LevelSceneDef def = kAttackingSide;
+  def.playerPosition.x = kDunkerStartX;
+  GameController& level = BuildLevelScene(world, def);
+  AddQueue(level, {12, kStandingY, -0.25F});
+  AddDefenders(level);
+  PasserController& passer = BuildPasser(world, {13.25F, kStandingY, -5.7F}, 340);
+  passer.ballStandTemplate = BuildBallStand;
+  passer.JumpHereTarget = BuildJumpRing;
+}
+
+}  // namespace rimguard
