@@ -87,13 +87,18 @@ Sequence GemCounter::TrickleGems(Vec2 start) {
     Object& gem = gemImage.SpawnUnder(*burstLayer);
     gem.SetLocalScale(1.1F);
     RectOf(gem).SetCanvasPosition(start);
-    const Ref<GemCounter> self = this;
-    MoveOnCanvasTo(gem, RectOf(*icon).canvasPosition(), kTrickleFlight).OnComplete([self] {
-      if (self) self->hub().VibratePeek();
-    });
-    gem.DestroyAfter(kTrickleFlight);
+    FlyToIcon(gem, kTrickleFlight);
     co_await Seconds(kTrickleGap);
   }
+}
+
+// A buzz as each one lands.
+void GemCounter::FlyToIcon(Object& gem, float seconds) {
+  const Ref<GemCounter> self = this;
+  MoveOnCanvasTo(gem, RectOf(*icon).canvasPosition(), seconds).OnComplete([self] {
+    if (self) self->hub().VibratePeek();
+  });
+  gem.DestroyAfter(seconds);
 }
 
 void GemCounter::ShowIndicator(int earning) {

@@ -34,6 +34,7 @@ class GemCounter final : public GameComponent {
 
   Sequence ShowGems(Vec2 start);
   Sequence TrickleGems(Vec2 start);
+  void FlyToIcon(Object& gem, float seconds);
   void ShowIndicator(int earning);
 };
 
