@@ -29,6 +29,10 @@ TEST(SampleTunings, EveryMenuPanelIsReachedByTapsAndLeftAgain) {
       {{"OpenSettings", "Back"}, "startPanel"},
       {{"OpenMarket"}, "marketPanel"},
       {{"OpenMarket", "CloseMarket"}, "startPanel"},
+      {{"OpenChristmasPanel"}, "christmasPanel"},
+      {{"OpenChristmasPanel", "CloseChristmasPanel"}, "startPanel"},
+      {{"OpenThreePointContestOfferPanel"}, "threePointContestOfferPanel"},
+      {{"OpenThreePointContestOfferPanel", "CloseThreePointContestOfferPanel"}, "startPanel"},
   };
   for (const Road& road : roads) {
     SCOPED_TRACE(road.taps.back());
