@@ -83,6 +83,20 @@ TEST(Shop, QuittingDuringTheFlickerKeepsBothTheChargeAndTheItem) {
   EXPECT_GT(EquippedItem(play.saved(), MainCategories::Ball), 0);
 }
 
+// The star pages are shown by the tuning from the first opening of a scene, not the second.
+TEST(Shop, TheStarPagesCanBePressedAtTheFirstOpening) {
+  Playtest play(WithGems(0));
+  OpenShop(play);
+  EXPECT_TRUE(play.CanPress("SelectPlayer:3"));
+  play.Run("tap SelectPlayer:3");
+  EXPECT_EQ(Shop(play).shelf(MainCategories::Player).lastSelected, 3);
+  EXPECT_EQ(EquippedItem(play.saved(), MainCategories::Player), 0);
+  play.Run("tap ChangeMainTab:1");
+  EXPECT_TRUE(play.CanPress("SelectSneakers:4"));
+  play.Run("tap ChangeMainTab:2");
+  EXPECT_FALSE(play.CanPress("SelectHat:4"));
+}
+
 TEST(Shop, TooFewGemsOrNothingLeftToUnlockChangesNothing) {
   Playtest play(WithGems(599));
   OpenShop(play);
@@ -143,8 +157,6 @@ TEST(Shop, EverySlotOfEveryTabCanBeReachedByTapsAndDrags) {
   };
   Playtest play(AllShown());
   OpenShop(play);
-  // The shown flags are forced from the second opening on.
-  play.Run("tap CloseMarket\ntap OpenMarket\nwait 0.2");
   for (const Page& page : pages) {
     SCOPED_TRACE(page.tab + page.side);
     play.Tap(page.side);
@@ -188,7 +200,7 @@ void WatchAll(Playtest& play, const std::string& side, const std::string& tab,
 TEST(Shop, EveryItemThatTheShopSellsCanBeHadForGemsOrVideos) {
   Playtest play(WithGems(1'000'000, kAllTabs));
   OpenShop(play);
-  play.Run("tap CloseMarket\ntap OpenMarket\nads finish");
+  play.Run("ads finish");
   BuyAll(play, "ChangeMainTab:0", "ChangeTab:1", "Player", 2);
   BuyAll(play, "ChangeMainTab:1", "ChangeTab:2", "Star Sneaker", 1);
   BuyAll(play, "ChangeMainTab:9", "ChangeTab:6", "Star Ball", 1);
@@ -258,10 +270,22 @@ TEST(Shop, TheTrailerCourtWearsItsOwnOutfitWhateverTheSave) {
   EXPECT_EQ(EquippedItem(play.saved(), MainCategories::Ball), 10);
 }
 
+TEST(Shop, TheNewEpicPlayersHaveAPageOfTheirOwnWhileTheyAreShown) {
+  for (const bool shown : {false, true}) {
+    SCOPED_TRACE(shown);
+    Playtest play(AllShown(shown ? R"("show_new_epic_players_1_73": true)" : ""));
+    OpenShop(play);
+    play.Run("tap ChangeTab:10");
+    NextPage(play);
+    EXPECT_EQ(play.CanPress("SelectPlayer:37"), shown);
+    EXPECT_EQ(play.CanPress("SelectPlayer:41"), shown);
+    EXPECT_EQ(play.CanPress("SelectPlayer:30"), !shown);
+  }
+}
+
 TEST(Shop, PagesFollowTheFingerAndSnapAndADragFromASlotPressesNothing) {
   Playtest play(AllShown(""));
   OpenShop(play);
-  play.Run("tap CloseMarket\ntap OpenMarket\nwait 0.2");
   MarketController& shop = Shop(play);
   const Vec2 slot = play.Where("SelectPlayer:2");
   // A short drag springs back to its page; a long one turns it.

@@ -271,7 +271,8 @@ void BuildMarketPanel(Object& canvas, ButtonHandler& hub) {
   shop.slotSprites = {.normal = CardPlate(hue::kWhite, 40),
                       .active = CardPlate(hue::kGold, 40),
                       .questionMark = IconSprite("question"),
-                      .lockImage = IconSprite("lock")};
+                      .lockImage = IconSprite("lock"),
+                      .none = {.icon = "close", .fill = hue::kGrey.base.WithAlpha(0.5F)}};
   shop.greenSaleImage = ChipPlate(hue::kGreen);
   shop.redSaleImage = ChipPlate(hue::kRed);
   shop.pictures = canvas.world().Create("Slot Pictures").Add<SlotPictures>();

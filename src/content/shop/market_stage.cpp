@@ -22,17 +22,17 @@ constexpr float kCameraPitch = -9.1F;
 // Across the picture; it is about twice as wide as it is high.
 constexpr float kFieldOfView = 46;
 
-// A model on a turntable, under a holder that undoes the tilt the preview gives it, so that it
-// stands upright and turns about its own axis.
-// `lift` raises it, in the stage's frame, from where the preview puts it.
+// A model on a turntable, on a holder that undoes the tilt the preview gives it, so that it stands
+// upright and turns about its own axis. `lift` raises it, in the stage's frame, from where the
+// preview puts it.
 Object& OnTurntable(World& world, Object& model, Vec3 undoTilt, float scale, float lift = 0) {
   Object& root = world.Create("Preview");
-  Object& turntable = root.AddChild("Turntable");
-  turntable.SetLocalPosition(glm::inverse(Euler(undoTilt)) * Vec3(0, lift, 0));
-  Object& holder = turntable.AddChild("Holder");
-  holder.SetLocalRotation(glm::inverse(Euler(undoTilt)));
-  holder.SetLocalScale(scale);
-  model.SetParent(holder, Object::Keep::kLocalPose);
+  Object& holder = root.AddChild("Holder");
+  holder.SetLocalPose(
+      {glm::inverse(Euler(undoTilt)) * Vec3(0, lift, 0), glm::inverse(Euler(undoTilt))});
+  Object& turntable = holder.AddChild("Turntable");
+  turntable.SetLocalScale(scale);
+  model.SetParent(turntable, Object::Keep::kLocalPose);
   return root;
 }
 

@@ -17,6 +17,10 @@ void SetBarTime(Clock& clock, float scale) {
   clock.SetPhysicsStep(scale * kSlowMotion);
 }
 
+bool PausedByThePlayer(const ButtonHandler& hub) {
+  return hub.pausePanel->shown() || hub.settingsPanel->shown();
+}
+
 void BarController::OnCreate() {
   isPressed = false;
   difficulty = ReadDifficulty();
@@ -50,10 +54,7 @@ int BarController::Decision() const {
   return Grade(DifficultyOf(difficulty), degrees);
 }
 
-// Settings opened from the pause panel keep the game paused too.
-bool BarController::GamePaused() const {
-  return hub().pausePanel->shown() || hub().settingsPanel->shown();
-}
+bool BarController::GamePaused() const { return PausedByThePlayer(hub()); }
 
 void BarController::OnUpdate() {
   if (!tween.running()) return;
@@ -77,7 +78,8 @@ float BarController::WaitingTimeScale() const {
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Sequence TimingTap::Take(GameComponent& mode, Template<BarController> barTemplate, Object& parent,
                          Placing placing) {
-  SetBarTime(mode.clock(), kSlowMotion);
+  // A pause in the frame that opens the bar holds; the bar slows time once it is over.
+  if (!PausedByThePlayer(mode.hub())) SetBarTime(mode.clock(), kSlowMotion);
   BarController& bar = barTemplate.Spawn(mode.world());
   Object& barObject = bar.object();
   barObject.SetParent(parent, Object::Keep::kLocalPose);

@@ -14,6 +14,8 @@ inline constexpr float kSlowMotion = 0.025F;
 
 // Sets the time scale, and a physics step that shrinks with it. A scale of 0 stops both.
 void SetBarTime(Clock& clock, float scale);
+// The pause panel, or the settings opened from it, hold the game's time at 0.
+bool PausedByThePlayer(const ButtonHandler& hub);
 
 // The bonus modes' one-tap test of skill: an arrow swings over coloured zones, a tap stops it, and
 // the zone it stopped in is the grade, 0 the best to 3 a miss. A mode makes one for each tap and

@@ -80,6 +80,8 @@ struct MarketShelf {
   std::string_view videoReward;
   // What each slot of a showcase stands for.
   std::array<ItemRef, 6> showcase{};
+  // Item 0 is wearing nothing of the kind.
+  bool zeroIsNone = false;
 };
 
 const MarketShelf& Shelf(MainCategories id);

@@ -186,7 +186,7 @@ class MarketController final : public GameComponent {
                                 const RandomUnlock* table, int firstPosition);
   Sequence ShowGems();
 
-  // Copies of the tuning that the forced shown flags read: those of the previous opening.
+  // Copies of the tuning that the forced shown flags read.
   bool showLockedBallItems_ = false;
   bool promptBall_ = false;
   bool rewardedHoops_ = false;

@@ -68,10 +68,13 @@ void MarketController::DrawSlot(MainCategories category, int position, ItemSlot&
 void MarketController::PaintSlot(MainCategories category, int code, ItemSlot& slot,
                                  const Sprite& plate, bool showItem) {
   slot.image->sprite = plate;
-  slot.picture->object().SetShown(showItem);
-  slot.mystery->object().SetShown(!showItem);
-  slot.mystery->sprite = useLock_ ? slotSprites.lockImage : slotSprites.questionMark;
-  if (!showItem || !pictures) return;
+  const bool none = showItem && code == 0 && Shelf(category).zeroIsNone;
+  slot.picture->object().SetShown(showItem && !none);
+  slot.mystery->object().SetShown(!showItem || none);
+  slot.mystery->sprite = none       ? slotSprites.none
+                         : useLock_ ? slotSprites.lockImage
+                                    : slotSprites.questionMark;
+  if (!showItem || none || !pictures) return;
   const ItemRef item =
       IsShowcase(category) ? Shelf(category).showcase[code] : ItemRef{category, code};
   pictures->Show(*slot.picture, item);

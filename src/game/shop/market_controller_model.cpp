@@ -47,7 +47,7 @@ void MarketController::SetRemoteVariables() {
   discountAmount_ = remote.discountPercentage;
 }
 
-// Shows what may be pressed this time. It reads the tuning that the previous opening copied.
+// Shows what may be pressed this time, by this opening's tuning.
 void MarketController::DoubleCheckShownArrays() {
   for (ShelfState& state : shelves) {
     for (std::size_t code = 0; code < state.own.size(); ++code) {

@@ -132,8 +132,10 @@ void MarketController::OnEnable() {
 void MarketController::RefreshPage() {
   isRandomWorking = false;
   closeMarketButton->interactable = true;
-  LoadShopState();
+  // The tuning is copied first, so that the shown flags that it forces hold from the first opening
+  // on, and not from the second.
   SetRemoteVariables();
+  LoadShopState();
   SetScreen();
   ChangeMainTab(game().market.openPanelNumber);
 }

@@ -46,6 +46,8 @@ struct SlotSprites {
   Sprite active;
   Sprite questionMark;
   Sprite lockImage;
+  // On the slot of an item that is wearing nothing.
+  Sprite none;
 };
 
 // A random unlock's button, with the normal price and the sale block under a sale.

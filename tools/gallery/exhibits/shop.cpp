@@ -58,7 +58,9 @@ Picture Worn(Studio& studio, const ExhibitArguments& arguments) {
     } else {
       rig.animator->SetBool("Jumping", true);
     }
-    rig.object().SetRotation(Yaw(code % 2 == 0 ? 200.0F : 150.0F));
+    // Bags are seen from behind.
+    const float facing = category == MainCategories::Bag ? 0.0F : 180.0F;
+    rig.object().SetRotation(Yaw(facing + (code % 2 == 0 ? 25.0F : -30.0F)));
     studio.AddFloor();
     studio.Aim({0, 1.6F, -6}, {0, 1.05F, 0}, 24);
     studio.Wait(0.35F);

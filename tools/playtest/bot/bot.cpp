@@ -14,6 +14,13 @@ namespace {
 constexpr std::string_view kWaysOn[] = {
     // An interstitial advert closes on a tap.
     "CloseAd",
+    // What the game opens by itself after a level: the shop after a declined offer, the key chest,
+    // the upgrades.
+    "CloseMarket",
+    "CloseChestPanel",
+    // Its boxes, while keys last.
+    "OpenChest",
+    "CloseUpgradePanel",
     "LoseReward",
     "GetLevelEarning",
     "SecondChanceRestartGame",
@@ -22,6 +29,8 @@ constexpr std::string_view kWaysOn[] = {
     "CloseHalloweenLevel",
     "CloseNewHoopsAndStickers",
     "CloseChristmasModePromptPanel",
+    // Where the new items' prompt has no close button, the shop is the way on.
+    "OpenNewHoopsAndStickersMarket",
     "StartGame",
 };
 constexpr float kSwipeLength = 400;
