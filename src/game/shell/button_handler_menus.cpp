@@ -30,14 +30,14 @@ void ButtonHandler::RateUs() { services().links.Open(build_settings::kStorePageL
 // Showing the shop's panel opens it on its stored main tab.
 void ButtonHandler::OpenMarket() {
   game().market.comeFromMarketButton = true;
-  game().market.openPanelNumber = 0;
+  game().market.openPanelNumber = MarketEntry::kStarPlayersTab;
   SwitchPanel(*startPanel, *marketPanel);
   analytics().Event("shop_icon_clicked", saved().level());
 }
 
 void ButtonHandler::OpenNewHoopsAndStickersMarket() {
   MarkPromptShown(key::kIsNewHoopsAndStickersPromptShow);
-  game().market.openPanelNumber = 14;
+  game().market.openPanelNumber = MarketEntry::kHoopsAndStickersTab;
   game().market.comeFromMarketButton = true;
   SwitchPanel(*hoopAndStickerPromptPanel, *marketPanel);
 }
