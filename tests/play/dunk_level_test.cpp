@@ -155,7 +155,7 @@ TEST(DunkLevel, ABarWaitsThroughThePausePanelAndItsSettings) {
   EXPECT_THAT(play.EventsNamed("dunk_level_completed"), SizeIs(1));
 }
 
-// The app goes to the background in the very frame in which a bar opens.
+// The app goes to the background in the very frame in which a bar would open.
 TEST(DunkLevel, APauseInTheFrameThatOpensABarHoldsThroughItsSettings) {
   int framesToBar = 0;
   {
@@ -169,12 +169,12 @@ TEST(DunkLevel, APauseInTheFrameThatOpensABarHoldsThroughItsSettings) {
   for (int frame = 1; frame < framesToBar; ++frame) play.Frame();
   play.PauseApp();
   play.Frame();
-  ASSERT_TRUE(DunkOf(play).tap.Bar);
   EXPECT_TRUE(play.IsShown("pausePanel"));
   const double paused = play.world().clock().now();
   play.Run("tap OpenSettings\nwait 5");
   EXPECT_EQ(play.world().clock().now(), paused);
   play.Run("tap Back\ntap ResumeGame\nwait 0.5");
+  EXPECT_TRUE(DunkOf(play).tap.Bar);
   EXPECT_FLOAT_EQ(play.world().clock().scale, kSlowMotion);
 }
 
