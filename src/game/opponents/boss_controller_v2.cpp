@@ -16,9 +16,7 @@ constexpr float kTurnSeconds = 0.8F;
 constexpr float kShotSeconds = 1.8F;
 constexpr float kRecoverSeconds = 1.1F;
 constexpr float kSettleSeconds = 1;
-constexpr float kRunSeconds = 1;
-constexpr Vec3 kBelowRim{12.85F, 3.59F, 0.2F};
-constexpr float kJumpPower = 2.5F;
+// He hangs in the air a little longer than the others.
 constexpr float kFlightSeconds = 2;
 constexpr float kDefeatSeconds = 2;
 constexpr int kHeartsToStop = 3;
@@ -72,16 +70,7 @@ Sequence BossControllerv2::TakeDunkBall() {
 
 // Until he leaves the ground, touching him is a foul that stops the run.
 Sequence BossControllerv2::BossDunking() {
-  animator().SetBool("Run", true);
-  animation = MoveX(object(), kTakeOffX, kRunSeconds).Linear();
-  co_await Seconds(kRunSeconds);
-
-  animator().SetBool("Dunk", true);
-  animation = JumpTo(object(), kBelowRim, kJumpPower, kFlightSeconds).Linear();
-  Commit();
-  co_await Seconds(kFlightSeconds);
-
-  co_await SlamBall();
+  co_await RunAndDunk({.flightSeconds = kFlightSeconds});
   animator().SetTrigger("Reset");
   level().GameOver(fail_reason::kBossDunked);
 }

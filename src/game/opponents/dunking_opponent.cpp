@@ -12,6 +12,19 @@ constexpr int kFlingMode = 1;
 
 }  // namespace
 
+Sequence DunkingOpponent::RunAndDunk(Leap leap) {
+  animator().SetBool("Run", true);
+  animation = MoveX(object(), kTakeOffX, leap.runSeconds).Linear();
+  co_await Seconds(leap.runSeconds);
+
+  animator().SetBool("Dunk", true);
+  animation = JumpTo(object(), leap.belowRim, leap.jumpPower, leap.flightSeconds).Linear();
+  Commit();  // From here a touch is a block, not a foul.
+  co_await Seconds(leap.flightSeconds);
+
+  co_await SlamBall();
+}
+
 Sequence DunkingOpponent::SlamBall() {
   level().DunkSound->Play();
   ball->object().Detach();

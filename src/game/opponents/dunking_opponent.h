@@ -24,6 +24,16 @@ class DunkingOpponent : public Opponent {
   // Puts the ball through the hoop, and falls.
   Sequence SlamBall();
 
+  // The common run-up and leap to the rim: where he takes off is the commit point.
+  struct Leap {
+    float runSeconds = 1;
+    Vec3 belowRim{12.85F, 3.59F, 0.2F};
+    float jumpPower = 2.5F;
+    float flightSeconds = 1.7F;
+  };
+  // Runs, leaps and slams the ball.
+  Sequence RunAndDunk(Leap leap);
+
  private:
   // Despite its name it throws the blocked opponent, away from the player.
   Sequence FlingPlayer(Vec3 direction);
