@@ -5,6 +5,7 @@
 #include "content/models/model.h"
 #include "content/panels/tutorial_guide.h"
 #include "content/props/ball.h"
+#include "content/scenes/launch_framing.h"
 #include "content/scenes/level_scene.h"
 #include "content/scenes/rivals.h"
 #include "content/scenes/scene_props.h"
@@ -28,6 +29,9 @@ constexpr Vec3 kBallCartSpot{3.95F, 0.1F, -0.2F};
 constexpr int kCartBalls = 12;
 constexpr float kCartBallScale = 2;
 constexpr float kOverHisHead = 2.3F;
+// The passer throws from the near sideline, off to the side of the run, where he hides none of it.
+constexpr Vec3 kAlleyOopPasserSpot{9, kStandingY, 3.2F};
+constexpr float kAlleyOopPasserYaw = 170;
 constexpr Vec3 kThrowerSpot{4.5F, kStandingY, -0.25F};
 // The player look in costume for the season.
 constexpr int kHalloweenLook = 36;
@@ -52,7 +56,7 @@ void BuildAlleyOopScene(World& world) {
   GameController& level = BuildLevelScene(world);
   AddQueue(level);
   AddRivals<AlleyOopDunker>(level, Carries::kNothing);
-  BuildPasser(world, {11.25F, kStandingY, 5.7F}, 225);
+  BuildPasser(world, kAlleyOopPasserSpot, kAlleyOopPasserYaw);
 }
 
 void BuildTrambolineScene(World& world) {
@@ -62,6 +66,7 @@ void BuildTrambolineScene(World& world) {
   Object& trampoline = world.Create("Trampoline");
   trampoline.SetPosition(kTrampolineSpot);
   ShowModel(trampoline, "props/trampoline");
+  AddLaunchFraming(world);
 }
 
 void BuildBallMachineScene(World& world) {
