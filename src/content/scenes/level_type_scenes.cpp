@@ -24,7 +24,9 @@ namespace {
 
 constexpr Vec3 kTrampolineSpot{5.6F, 0.1F, 0.25F};
 constexpr Vec3 kBallMachineSpot{4.5F, 0.1F, -0.25F};
-constexpr Vec3 kBallCartSpot{3.95F, 0.1F, -0.2F};
+// Within reach of all three shooters: in front of the one behind it, and where the two beside it
+// turn to.
+constexpr Vec3 kBallCartSpot{4.1F, 0.1F, -0.2F};
 // Four to a layer, and room for any count the level asks of it.
 constexpr int kCartBalls = 12;
 constexpr float kCartBallScale = 2;
@@ -121,7 +123,7 @@ void BuildSerialShotScene(World& world) {
       {4.7F, 0.09672403F, 0.85F}, {4.7F, 0.09672403F, -1.25F}, {3.1F, 0.09672403F, -0.25F}};
   for (int look = 0; look < RivalLookCount(world); ++look) {
     level.enemyTypes.push_back(
-        Rival<SerialShooterController>({.look = look, .ball = Carries::kLeft, .graph = "turns"}));
+        Rival<SerialShooterController>({.look = look, .ball = Carries::kLeft, .graph = "cart"}));
   }
   Object& cart = world.Create("Ball Holder");
   cart.SetPosition(kBallCartSpot);
