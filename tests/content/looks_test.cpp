@@ -32,6 +32,16 @@ TEST(Looks, AreAllSoundAndWithinTheirBudgets) {
   ExpectSound(*wardrobe.MeshOf({.cast = "player", .fever = true}), 5000);
 }
 
+// The fever form is laid over whatever a player wears, costumes and all.
+TEST(Looks, EveryPlayerHasAFeverForm) {
+  World world;
+  auto& wardrobe = world.Shared<Wardrobe>();
+  for (int look = 0; look < wardrobe.LookCount("player"); ++look) {
+    SCOPED_TRACE(testing::Message() << "player " << look);
+    ExpectSound(*wardrobe.MeshOf({.cast = "player", .look = look, .fever = true}), 5000);
+  }
+}
+
 TEST(Looks, ChangeInPlaceAndFallBackToItemZero) {
   World world;
   const CharacterRig& rig = BuildCharacter(world, {});

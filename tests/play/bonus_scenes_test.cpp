@@ -3,8 +3,10 @@
 
 #include "game/level/game_controller.h"
 #include "game/level/player_controller.h"
+#include "game/modes/dunk_contest_controller.h"
 #include "game/modes/dunk_controller.h"
 #include "game/modes/rewarded_shooter_controller.h"
+#include "game/modes/three_point_contest_controller.h"
 #include "play/bonus_play.h"
 
 namespace rimguard {
@@ -44,6 +46,34 @@ TEST(BonusScenes, TheShotChallengeTakesOverEveryKindOfLevel) {
     ASSERT_TRUE(TapBarAt(play, shooter.tap, kGreen));
     play.Until("levelCompletedPanel", 20);
     EXPECT_EQ(shooter.totalBaskets, 1);
+  }
+}
+
+// The contests open from the main menu, which every one of these levels has.
+TEST(BonusScenes, TheContestsTakeOverEveryKindOfLevel) {
+  for (const std::string_view type : kLevelTypes) {
+    SCOPED_TRACE(type);
+    Playtest play({.level = 14,
+                   .tuning = fmt::format(R"({{"new_level_order_version_1_77": "{}",
+                       "Dunk Mode Active": false, "use_only_dunk_contest": true,
+                       "open_three_point_contest_mode": true,
+                       "ball_counts_three_point_contest_mode": "1,1,1,1"}})",
+                                         type)});
+    play.saved().SetBoolAt(key::kOwnedDunkContests, 0, true);
+    play.Run("ads finish\nuntil OpenDunkContestPanel\ntap OpenDunkContestPanel\ntap OpenDunk:0");
+    auto& dunk = *play.game().level->player->object().Get<DunkContestController>();
+    for (int tap = 0; tap < 3; ++tap) ASSERT_TRUE(TapBarAt(play, dunk.tap, kGreen));
+    play.Until("dunkContestLevelCompletedPanel", 30);
+
+    play.Run(
+        "until CompleteLevel\ntap CompleteLevel\nuntil CloseDunkContestOfferPanel\ntap "
+        "CloseDunkContestOfferPanel");
+    play.Run(
+        "until OpenThreePointContestOfferPanel\ntap OpenThreePointContestOfferPanel\n"
+        "tap Claim3PointContestLevel");
+    auto& threes = *play.game().level->player->object().Get<ThreePointContestController>();
+    for (int shot = 0; shot < 5; ++shot) ASSERT_TRUE(TapBarAt(play, threes.tap, kRed));
+    play.Until("threePointContestGameOverPanel", 30);
   }
 }
 

@@ -53,6 +53,15 @@ TEST(Christmas, TheContestOpensAtItsLevelAndItsBackButtonReturnsHere) {
   }
 }
 
+TEST(Christmas, ItsShopButtonOpensTheChristmasTabAndTheShopReturnsHere) {
+  Playtest play(Season(3));
+  play.Run("until OpenChristmasPanel\ntap OpenChristmasPanel\ntap OpenChristmasMarket\nwait 0.5");
+  EXPECT_TRUE(play.IsShown("marketPanel"));
+  EXPECT_EQ(play.game().market.openPanelNumber, MarketEntry::kChristmasTab);
+  play.Run("tap CloseMarket\nwait 0.5");
+  EXPECT_TRUE(play.IsShown("christmasPanel"));
+}
+
 // After its end date the season neither holds the bonus offer back nor keeps its court.
 TEST(Christmas, AfterItsEndDateTheSeasonIsOff) {
   const auto courtAndOffer = [](std::string_view endDate) {

@@ -51,6 +51,22 @@ TEST(DunkContest, AWindmillGradedZeroOneTwoScoresTwentyOneAndWinsTheFirstThreeRo
   }
 }
 
+// Every move is owned; each is performed with three green taps and goes in.
+TEST(DunkContest, EveryMoveOfTheContestGoesIn) {
+  for (int move = 0; move < 12; ++move) {
+    SCOPED_TRACE(move);
+    Playtest play(Contest(0));
+    for (int owned = 0; owned < 12; ++owned) {
+      play.saved().SetBoolAt(key::kOwnedDunkContests, owned, true);
+    }
+    play.Run(
+        fmt::format("until OpenDunkContestPanel\ntap OpenDunkContestPanel\ntap OpenDunk:{}", move));
+    Perform(play, {kGreen, kGreen, kGreen});
+    play.Until("dunkContestLevelCompletedPanel", 30);
+    EXPECT_EQ(ContestOf(play).totalScore, play.game().tuning.maxPointsForChristmasDunks[move]);
+  }
+}
+
 TEST(DunkContest, AMissFailsAtOnceWithNoVotes) {
   Playtest play(Contest(0));
   play.Run("until OpenDunkContestPanel\ntap OpenDunkContestPanel\ntap OpenDunk:3");
@@ -59,6 +75,14 @@ TEST(DunkContest, AMissFailsAtOnceWithNoVotes) {
   EXPECT_EQ(ContestOf(play).totalScore, 0);
   EXPECT_THAT(play.EventsNamed("dunk_contest_completed"), SizeIs(0));
   EXPECT_THAT(play.EventsNamed("dunk_contest_failed"), SizeIs(1));
+
+  // Leaving, the next scene opens on the moves again.
+  const int scenes = play.world().scenesLoaded();
+  play.Run("ads finish\ntap CloseDunkContestGameOver");
+  ASSERT_TRUE(play.WaitFor([&] { return play.world().scenesLoaded() > scenes; }));
+  play.Until("dunkContestPanel", 5);
+  EXPECT_EQ(play.game().level->bonusMode, BonusMode::kNone);
+  EXPECT_EQ(play.world().clock().scale, 1);
 }
 
 // A restart reloads the scene straight into the same move, with no offer over it.

@@ -4,6 +4,8 @@
 #include "game/level/game_controller.h"
 #include "game/level/player_controller.h"
 #include "game/modes/dunk_controller.h"
+#include "game/modes/dunk_level_panel_controller.h"
+#include "game/shell/button_handler.h"
 #include "play/bonus_play.h"
 
 namespace rimguard {
@@ -86,6 +88,57 @@ TEST(DunkLevel, EveryMoveOfTheOfferGoesIn) {
   }
 }
 
+// The no-thanks button waits out its delay; declining moves the offers on to the next move.
+TEST(DunkLevel, TheOfferCanBeDeclinedOnlyAfterItsDelay) {
+  Playtest play(DunkOffer());
+  play.Until("dunkLevelPanel");
+  play.Wait(4.8);
+  EXPECT_FALSE(play.IsShown("LoseReward:Dunk"));
+  play.Wait(0.4);
+  play.Run("tap LoseReward:Dunk");
+  EXPECT_TRUE(play.IsShown("startPanel"));
+  EXPECT_THAT(play.EventsNamed("dunk_level_rejected"), SizeIs(1));
+  EXPECT_EQ(play.saved().GetInt(key::kDunkAnimationIndex), 1);
+  EXPECT_EQ(play.saved().GetInt(key::kRewardedOrderIndex), 0);
+}
+
+// Each close moves the offer on a move, whether it was taken or not: four bring it round again.
+TEST(DunkLevel, TheOfferNamesTheMovesInTurn) {
+  Playtest play(DunkOffer());
+  play.Until("dunkLevelPanel");
+  Object& offer = *play.game().hub->dunkLevelPanel;
+  std::vector<std::string> prompts;
+  for (int opening = 0; opening < 5; ++opening) {
+    offer.Show();
+    play.Frame();
+    prompts.push_back(offer.Get<DunkLevelPanelController>()->promptText->text);
+    offer.Hide();
+  }
+  EXPECT_THAT(prompts, testing::ElementsAre("WANNA DUNK?", "WANNA 360?", "WANNA LEANER DUNK?",
+                                            "WANNA WINDMILL?", "WANNA DUNK?"));
+}
+
+// What the player sees the arrow stop on is what he is given.
+TEST(DunkLevel, TheArrowStopsWhereItIsTappedAndThatZoneIsTheGrade) {
+  for (const int grade : {kGreen, kYellow, kOrange, kRed}) {
+    SCOPED_TRACE(grade);
+    Playtest play(DunkOffer());
+    TakeOffer(play);
+    const TimingTap& tap = DunkOf(play).tap;
+    ASSERT_TRUE(play.WaitFor([&] { return static_cast<bool>(tap.Bar); }));
+    const Ref<BarController> bar = tap.Bar;
+    ASSERT_TRUE(play.WaitFor([&] { return InMiddleOfZone(*bar, grade); }));
+    play.Tap(Vec2(0.5F, 0.55F));
+    ASSERT_TRUE(play.WaitFor([&] { return tap.isPlayerPressedBar; }));
+    const float stopped = ArrowDegrees(*bar);
+    play.Frame();
+    EXPECT_EQ(ArrowDegrees(*bar), stopped);
+    EXPECT_EQ(bar->Decision(), grade);
+    ASSERT_TRUE(play.WaitFor([&] { return !tap.Bar; }));
+    EXPECT_EQ(tap.decision, grade);
+  }
+}
+
 // The settings opened from the pause panel keep the game paused, so the bar is still there after.
 TEST(DunkLevel, ABarWaitsThroughThePausePanelAndItsSettings) {
   Playtest play(DunkOffer());
@@ -102,7 +155,7 @@ TEST(DunkLevel, ABarWaitsThroughThePausePanelAndItsSettings) {
   EXPECT_THAT(play.EventsNamed("dunk_level_completed"), SizeIs(1));
 }
 
-// The app goes to the background in the very frame in which a bar opens.
+// The app goes to the background in the very frame in which a bar would open.
 TEST(DunkLevel, APauseInTheFrameThatOpensABarHoldsThroughItsSettings) {
   int framesToBar = 0;
   {
@@ -116,12 +169,12 @@ TEST(DunkLevel, APauseInTheFrameThatOpensABarHoldsThroughItsSettings) {
   for (int frame = 1; frame < framesToBar; ++frame) play.Frame();
   play.PauseApp();
   play.Frame();
-  ASSERT_TRUE(DunkOf(play).tap.Bar);
   EXPECT_TRUE(play.IsShown("pausePanel"));
   const double paused = play.world().clock().now();
   play.Run("tap OpenSettings\nwait 5");
   EXPECT_EQ(play.world().clock().now(), paused);
   play.Run("tap Back\ntap ResumeGame\nwait 0.5");
+  EXPECT_TRUE(DunkOf(play).tap.Bar);
   EXPECT_FLOAT_EQ(play.world().clock().scale, kSlowMotion);
 }
 

@@ -59,6 +59,32 @@ TEST(Level, ThreeBlocksPayOnceAndTheBalanceAndLevelSurviveARestart) {
   }
 }
 
+// The app goes to the background in the very frame in which the line runs out.
+TEST(Level, APauseInTheFrameInWhichTheLevelEndsHoldsAndLeavesAWayOn) {
+  const auto playUntilWon = [](Playtest& play, int mostFrames) {
+    Bot bot(play.world());
+    int frames = 0;
+    for (; frames < mostFrames && !play.IsShown("levelCompletedPanel"); ++frames) {
+      bot.Act();
+      play.Frame();
+    }
+    return frames;
+  };
+  int framesToWin = 0;
+  {
+    Playtest play({.tuning = NormalLevels()});
+    StartLevel(play);
+    framesToWin = playUntilWon(play, 60 * 600);
+  }
+  Playtest play({.tuning = NormalLevels()});
+  StartLevel(play);
+  playUntilWon(play, framesToWin - 1);
+  play.PauseApp();
+  play.Frame();
+  EXPECT_THAT(play.ShownPanels(), ElementsAre("pausePanel"));
+  play.Run("tap ResumeGame\nuntil levelCompletedPanel 5\nuntil GetLevelEarning 10");
+}
+
 TEST(Level, TheThirdFoulLosesAndOneSecondChancePlaysOn) {
   Playtest play({.tuning = NormalLevels()});
   StartLevel(play);

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/physics/contact.h"
+#include "game/common/tags.h"
+#include "game/level/ball_controller.h"
 #include "game/level/player_controller.h"
 #include "game/opponents/alley_oop_dunker.h"
 #include "game/opponents/ball_rack.h"
 #include "game/opponents/boss_controller_v2.h"
 #include "game/opponents/enemies_controller.h"
+#include "game/shell/button_handler.h"
 #include "play/level_play.h"
 
 namespace rimguard {
@@ -70,6 +73,24 @@ TEST(Opponents, TheMachineEndsItsLevel27AndAHalfSecondsAfterItStarts) {
   play.Wait(0.2);
   EXPECT_THAT(play.EventsNamed("level_completed"), ElementsAre(HasSubstr("BallMachine")));
   EXPECT_EQ(LevelOf(play).shotNumber, 8);
+}
+
+// Once the level's ball pickup has been collected, the machine's new balls wear that ball.
+TEST(Opponents, TheMachinesBallsWearTheBallPickedUpInTheLevel) {
+  Playtest play({.prepareSave = [](SavedState& saved) { saved.SetInt("CurrentShownBallIndex", 7); },
+                 .tuning = LevelsOf("BallMachine")});
+  StartLevel(play);
+  play.Wait(2);
+  ButtonHandler& hub = *play.game().hub;
+  hub.isBallLevel = hub.playerCollectedInGameCollectable = true;
+  const int before = LevelOf(play).shotNumber;
+  ASSERT_TRUE(play.WaitFor([&] { return LevelOf(play).shotNumber > before; }, 5));
+  play.Wait(0.1);
+  int wearing = 0;
+  for (Object* ball : play.world().FindAllByTag(tag::kBall)) {
+    if (ball->Get<BallController>()->skin() == 7) ++wearing;
+  }
+  EXPECT_GE(wearing, 1);
 }
 
 TEST(Opponents, TheBossShootsThreeBallsAndDunksTheFourth) {

@@ -85,3 +85,48 @@ TEST(BossOffers, EachWonBossLevelBringsTheNextCharacterOfTheWindow) {
 
 }  // namespace
 }  // namespace rimguard
+
+namespace rimguard {
+namespace {
+
+// With the old shop's switches the offer comes before the payout, and either answer leads to it.
+TEST(Pickups, WithTheOldShopTheOfferComesFirstAndEitherAnswerLeadsToThePayout) {
+  for (const char* answer : {"ClaimSneakerReward", "LoseReward:Sneaker"}) {
+    SCOPED_TRACE(answer);
+    Playtest play({.level = 3, .tuningFile = std::string(RIMGUARD_TUNING_DIR) + "/old-shop.json"});
+    play.Run("ads finish\nuntil StartGame");
+    // The bonus offer before the level, which this tuning brings, is declined if it comes.
+    if (play.IsShown("LoseReward:Dunk")) play.Run("wait 5\ntap LoseReward:Dunk");
+    StartLevel(play);
+    ASSERT_TRUE(Grab(play, "InGameSneaker"));
+    Win(play);
+    play.Run(fmt::format("until sneakerRewardPanel 3\nuntil {} 6\ntap {}", answer, answer));
+    // This tuning's incremental mode sells upgrades after every payout.
+    play.Run("until GetLevelEarning 6\ntap GetLevelEarning\nuntil CloseUpgradePanel 6");
+    play.Run("tap CloseUpgradePanel\nwait 1");
+    EXPECT_EQ(play.saved().GetBoolAt("OwnedSneakers", 1), answer[0] == 'C');
+    EXPECT_EQ(play.saved().level(), 4);
+    EXPECT_EQ(play.world().sceneName(), "BallMachine");
+    EXPECT_FALSE(play.PressableButtons().empty());
+  }
+}
+
+}  // namespace
+}  // namespace rimguard
+
+namespace rimguard {
+namespace {
+
+TEST(Pickups, ASkippedLevelsOfferFollowsAsAWonOnesDoes) {
+  Playtest play({.level = 3, .tuning = NormalLevels()});
+  StartLevel(play);
+  ASSERT_TRUE(Grab(play, "InGameSneaker"));
+  LevelOf(play).GameOver("Insufficient Block");
+  play.Run("ads finish\nuntil ClaimSkipLevel 2\ntap ClaimSkipLevel\nuntil GetLevelEarning 7");
+  EXPECT_EQ(play.saved().GetInt(key::kCurrentIndexInCollectableArray), 1);
+  EXPECT_EQ(play.saved().GetInt("CurrentShownSneakerIndex"), 2);
+  play.Run("tap GetLevelEarning\nuntil ClaimSneakerReward 5");
+}
+
+}  // namespace
+}  // namespace rimguard

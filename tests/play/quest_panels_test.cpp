@@ -106,3 +106,93 @@ TEST(QuestPanels, TheQuestsChangeWithTheDateEvenIfNoTickShowedMidnight) {
 
 }  // namespace
 }  // namespace rimguard
+
+namespace rimguard {
+namespace {
+
+TEST(QuestPanels, BlocksInRealPlayCountTowardTheDaysQuest) {
+  Playtest play(DoneQuests());
+  StartLevel(play);
+  ASSERT_TRUE(BlockUpTo(play, 2));
+  play.Relaunch();
+  OpenQuests(play);
+  EXPECT_THAT(play.ShownTexts(), testing::IsSupersetOf({"Block 35 shots", "2/35"}));
+}
+
+}  // namespace
+}  // namespace rimguard
+
+namespace rimguard {
+namespace {
+
+// The six achievements that pay an item give the six items no shop sells, one each.
+TEST(QuestPanels, TheItemAchievementsGiveEveryAchievementItemOnce) {
+  Playtest play({.level = 300,
+                 .prepareSave =
+                     [](SavedState& saved) {
+                       for (const char* total :
+                            {"AchivementsTotalCompletedCourts", "AchivementsTotalOpenChests",
+                             "AchivementsTotalPlayedBonusLevel", "AchivementsTotalUsedFeverMode",
+                             "AchivementsTotalDefeatedBoss"}) {
+                         saved.SetInt(total, 1000);
+                       }
+                     },
+                 .tuning = NormalLevels(R"("open_achievements": true)")});
+  play.Run("until startPanel\ntap OpenDailyQuestsPanel\nwait 0.5\ntap ChangePanel\nwait 0.5");
+  for (const int id : {2, 3, 4, 5, 7, 10}) {
+    // The last rows are down the list.
+    if (id > 5) play.Run("swipe 0.5 0.8 0.5 0.3\nwait 1");
+    play.Run(
+        fmt::format("tap GiveReward:{}\nuntil CollectBigReward 7\ntap CollectBigReward\n"
+                    "wait 0.5",
+                    id));
+  }
+  EXPECT_THAT(play.saved().GetBools("OwnedAchievements"), testing::Each(true));
+  EXPECT_TRUE(play.saved().GetBoolAt("OwnedBalls", 25));
+  EXPECT_TRUE(play.saved().GetBoolAt("OwnedSneakers", 24));
+  EXPECT_TRUE(play.saved().GetBoolAt("OwnedHoops", 7));
+  EXPECT_TRUE(play.saved().GetBoolAt("OwnedStickers", 7));
+}
+
+}  // namespace
+}  // namespace rimguard
+
+namespace rimguard {
+namespace {
+
+// Days are local: one of 23 hours in spring and one of 25 in autumn each end at local midnight.
+TEST(QuestPanels, TheQuestsChangeAtLocalMidnightAcrossAChangeOfTheClocks) {
+  struct Day {
+    const char* noon;
+    const char* change;
+    int before;
+    int after;
+  };
+  for (const Day& day : {Day{"2026-03-29T12:00:00", "2026-03-29T01:00:00", 3600, 7200},
+                         Day{"2026-10-25T12:00:00", "2026-10-25T01:00:00", 7200, 3600}}) {
+    SCOPED_TRACE(day.noon);
+    Playtest play({.level = 3, .tuning = NormalLevels(), .now = day.noon});
+    play.calendar().ChangeClocks(day.before, ParseDateTime(day.change).value(), day.after);
+    // As if the last draw had been yesterday, by these clocks.
+    play.saved().SetDateTime(key::kLaunchDate, play.calendar().Midnight(-1));
+    play.saved().Save();
+    play.Wait(0.1);
+    play.Relaunch();
+    const std::optional<DateTime> drawn = play.saved().GetDateTime(key::kLaunchDate);
+    ASSERT_EQ(drawn, play.calendar().Midnight());
+    const DateTime midnight = play.calendar().Midnight(1);
+    const auto advanceTo = [&](std::int64_t secondsFromMidnight) {
+      const DateTime now = play.calendar().Now();
+      play.calendar().Advance(
+          static_cast<double>(now.SecondsUntil(midnight.PlusSeconds(secondsFromMidnight))));
+      play.Relaunch();
+    };
+    advanceTo(-15 * 60);
+    EXPECT_EQ(play.saved().GetDateTime(key::kLaunchDate), drawn);
+    advanceTo(15 * 60);
+    EXPECT_EQ(play.saved().GetDateTime(key::kLaunchDate), midnight);
+  }
+}
+
+}  // namespace
+}  // namespace rimguard

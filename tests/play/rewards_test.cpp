@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
+#include "game/level/player_controller.h"
 #include "game/rewards/chest_panel_controller.h"
 #include "game/rewards/dynamic_reward_bar_controller.h"
 #include "game/rewards/level_completed_panel_controller.h"
@@ -230,6 +232,21 @@ std::vector<Offer> Offers() {
          EXPECT_EQ(chest.openedButtonCount, Paid(mode) ? 4 : 3);
          if (!Paid(mode)) play.Run("until CloseChestPanel 6");
        }},
+      {"ClaimFeverMode",
+       {.level = 2, .tuning = NormalLevels()},
+       StartLevel,
+       [](Playtest& play, std::string_view mode) {
+         EXPECT_EQ(LevelOf(play).player->isFever, Paid(mode));
+         EXPECT_EQ(play.IsShown("ClaimFeverMode"), !Paid(mode));
+       }},
+      {"ClaimHalloweenLevel",
+       {.level = 3,
+        .tuning = NormalLevels(R"("open_halloween_tab": true, "use_halloween_level": true)")},
+       [](Playtest& play) { play.Run("until ClaimHalloweenLevel\nwait 0.5"); },
+       [](Playtest& play, std::string_view mode) {
+         play.Wait(0.5);
+         EXPECT_EQ(play.world().sceneName() == "HalloweenLevel", Paid(mode));
+       }},
       {"ClaimRefreshDailyQuests",
        {.level = 3, .tuning = NormalLevels(R"("open_achievements": true)")},
        [](Playtest& play) {
@@ -340,6 +357,24 @@ TEST(ItemOffers, ADeclinedOfferOpensTheShopOnItsKindWhateverTheLastOpeningShowed
   EXPECT_THAT(play.PressableButtons(), Contains(testing::StartsWith("SelectSneakers:")));
   EXPECT_THAT(play.EventsNamed("special_offer_rejected"),
               ElementsAre(testing::HasSubstr("Sneaker")));
+}
+
+}  // namespace
+}  // namespace rimguard
+
+namespace rimguard {
+namespace {
+
+TEST(ItemOffers, TheSneakerIsShownBeforeTheRewardCameraLikeEveryOtherItem) {
+  Playtest play({.level = 3, .tuning = NormalLevels()});
+  const auto cameraOn = [&play] {
+    return play.world().FindByTag("RewardCamera")->Get<Camera>()->enabled();
+  };
+  EXPECT_FALSE(cameraOn());
+  WinItemLevel(play);
+  EXPECT_TRUE(cameraOn());
+  play.Run("ads finish\ntap ClaimSneakerReward\nuntil marketPanel 2");
+  EXPECT_FALSE(cameraOn());
 }
 
 }  // namespace

@@ -27,6 +27,12 @@ TEST(SampleTunings, EveryMenuPanelIsReachedByTapsAndLeftAgain) {
       {{"OpenDailyQuestsPanel", "ChangePanel", "CloseAchievementsPanel"}, "startPanel"},
       {{"OpenUpgradePanel", "CloseUpgradePanel"}, "startPanel"},
       {{"OpenSettings", "Back"}, "startPanel"},
+      {{"OpenMarket"}, "marketPanel"},
+      {{"OpenMarket", "CloseMarket"}, "startPanel"},
+      {{"OpenChristmasPanel"}, "christmasPanel"},
+      {{"OpenChristmasPanel", "CloseChristmasPanel"}, "startPanel"},
+      {{"OpenThreePointContestOfferPanel"}, "threePointContestOfferPanel"},
+      {{"OpenThreePointContestOfferPanel", "CloseThreePointContestOfferPanel"}, "startPanel"},
   };
   for (const Road& road : roads) {
     SCOPED_TRACE(road.taps.back());
@@ -43,6 +49,30 @@ TEST(SampleTunings, EachLoadsAndOpensOnAPlayableMenu) {
     Playtest play({.level = 3, .tuningFile = Sample(name)});
     EXPECT_TRUE(play.WaitFor([&] { return !play.PressableButtons().empty(); }, 3));
   }
+}
+
+}  // namespace
+}  // namespace rimguard
+
+namespace rimguard {
+namespace {
+
+TEST(SampleTunings, ALevelsEndIsReachedByPlayAndLeftByTaps) {
+  Playtest won({.level = 2, .tuningFile = Sample("everything.json")});
+  won.Run("ads finish\nuntil StartGame\ntap StartGame\nautoplay 1\nuntil ClaimCollectableReward 8");
+  // The next level opens on the season's announcement.
+  won.Run("wait 1\ntap ClaimCollectableReward\nuntil CloseChristmasModePromptPanel 10");
+  won.Run("tap CloseChristmasModePromptPanel\nuntil StartGame 3");
+  EXPECT_EQ(won.saved().level(), 3);
+  EXPECT_GT(won.saved().gems(), 0);
+
+  // Standing still lets every opponent score; the upgrades come before the consolation.
+  Playtest lost({.level = 2, .tuningFile = Sample("everything.json")});
+  lost.Run("until StartGame\ntap StartGame\nuntil CloseUpgradePanel 90\ntap CloseUpgradePanel");
+  lost.Run("until GetGameOverLevelEarning 6\ntap GetGameOverLevelEarning\nuntil RestartGame 3");
+  lost.Run("tap RestartGame\nuntil StartGame 5");
+  EXPECT_EQ(lost.saved().level(), 2);
+  EXPECT_GT(lost.saved().gems(), 0);
 }
 
 }  // namespace

@@ -230,6 +230,63 @@ TEST(Shop, EveryItemThatTheShopSellsCanBeHadForGemsOrVideos) {
   }
 }
 
+TEST(Shop, AVideoPaysForARandomUnlockOfThePageOnScreen) {
+  struct Page {
+    std::string_view tabs;
+    std::string_view type;
+    MainCategories category;
+    int lastPosition;
+  };
+  const std::vector<Page> pages = {
+      {"ChangeMainTab:2\ntap ChangeTab:12", "Hat", MainCategories::Hat, 5},
+      {"ChangeMainTab:2\ntap ChangeTab:11", "Bag", MainCategories::Bag, 5},
+      {"ChangeMainTab:2\ntap ChangeTab:13", "Sleeve", MainCategories::Sleeve, 5},
+      {"ChangeMainTab:1\ntap ChangeTab:2", "Sneaker", MainCategories::Sneaker, 5},
+      {"ChangeMainTab:9\ntap ChangeTab:7", "Ball", MainCategories::Ball, 11},
+  };
+  for (const Page& page : pages) {
+    SCOPED_TRACE(page.type);
+    Playtest play(WithGems(0));
+    OpenShop(play);
+    const std::string button = fmt::format("WatchVideoToBuyRandom:{}", page.type);
+    play.Run(fmt::format("tap {}\nads skip\ntap {}\nwait 2", page.tabs, button));
+    EXPECT_EQ(Owned(play, page.category), 1);
+    play.Run(fmt::format("ads finish\ntap {}\nwait 2", button));
+    EXPECT_EQ(Owned(play, page.category), 2);
+    EXPECT_EQ(play.saved().gems(), 0);
+    // From the page on screen: the all-star ball page's own, not a star ball.
+    const int equipped = EquippedItem(play.saved(), page.category);
+    EXPECT_GT(equipped, page.lastPosition - 6);
+    EXPECT_LE(equipped, page.lastPosition);
+  }
+}
+
+TEST(Shop, TheVideoForARandomUnlockGoesWithTheBuyButton) {
+  Playtest play(WithGems(0));
+  OpenShop(play);
+  // Nothing of the second hat page is sold, and the all-star sneakers are not sold at all.
+  play.Run("tap ChangeMainTab:2\ntap ChangeTab:12");
+  EXPECT_TRUE(play.IsShown("WatchVideoToBuyRandom:Hat"));
+  NextPage(play);
+  EXPECT_FALSE(play.IsShown("WatchVideoToBuyRandom:Hat"));
+  play.Run("tap ChangeMainTab:1\ntap ChangeTab:4");
+  EXPECT_FALSE(play.IsShown("WatchVideoToBuyRandom:Sneaker"));
+  play.Run("tap ChangeMainTab:0");
+  EXPECT_FALSE(play.IsShown("WatchVideoToBuyRandom:Sneaker"));
+}
+
+TEST(Shop, TheShowcaseTabsPreviewThePlayerWorn) {
+  Playtest play(WithGems(0, kAllTabs));
+  OpenShop(play);
+  for (const std::string_view tab : {"ChangeMainTab:16", "ChangeMainTab:17"}) {
+    // Sticker 0 is none, which leaves the preview empty.
+    play.Run(fmt::format("tap ChangeMainTab:14\ntap ChangeTab:15\ntap {}", tab));
+    const Ref<Object>& model = Shop(play).preview->currentObject;
+    ASSERT_TRUE(model) << tab;
+    EXPECT_NE(model->Get<MenuPlayerController>(), nullptr) << tab;
+  }
+}
+
 TEST(Shop, ChristmasItemsCanBeBoughtForGemsButTheContestsOwnCannot) {
   Playtest play(
       WithGems(1'000'000, fmt::format(R"({}, "use_rewarded_christmas_items": false)", kAllTabs)));

@@ -55,6 +55,20 @@ TEST(ThreePointContest, WinningTheFinalGoesBackToTheFirstRound) {
   }
 }
 
+// Each win opens the next scene on the round selector, with the next round to play.
+TEST(ThreePointContest, FourWonRoundsComeBackToTheFirst) {
+  Playtest play(Contest(0, R"(, "three_point_contest_thresholds": "0,0,0,0")"));
+  Enter(play);
+  for (int round = 1; round <= 4; ++round) {
+    SCOPED_TRACE(round);
+    ShootAll(play, kRed);
+    play.Run("until GetLevelEarning 20\ntap GetLevelEarning\nuntil Claim3PointContestLevel 20");
+    EXPECT_EQ(play.saved().GetInt(key::kThreePointContestLevel), round % 4);
+    EXPECT_THAT(play.PressableButtons(), testing::Contains("Claim3PointContestLevel"));
+    play.Run("tap Claim3PointContestLevel");
+  }
+}
+
 TEST(ThreePointContest, ALostRoundNamesItselfAndARestartRunsWithNoPanelOverIt) {
   Playtest play(Contest(2));
   Enter(play);
@@ -89,6 +103,20 @@ TEST(ThreePointContest, FrozenTimeWaitsForTheTapAndTheClockFailsTheRound) {
   EXPECT_EQ(play.world().clock().scale, 1);
   EXPECT_FALSE(tap.Bar);
   EXPECT_THAT(play.EventsNamed("three_point_contest_failed"), SizeIs(1));
+}
+
+// Paused and resumed, a frozen bar freezes again, and its tap still goes on with the round.
+TEST(ThreePointContest, AFrozenBarOutlastsAPauseAndTakesItsTap) {
+  Playtest play(Contest(0, R"(, "three_point_contest_shot_bar_mode": 1)"));
+  Enter(play);
+  const TimingTap& tap = ContestOf(play).tap;
+  ASSERT_TRUE(play.WaitFor([&] { return static_cast<bool>(tap.Bar); }));
+  play.Run("tap PauseGame\nwait 2\ntap ResumeGame\nwait 0.2");
+  ASSERT_TRUE(tap.Bar);
+  EXPECT_EQ(play.world().clock().scale, 0);
+  ASSERT_TRUE(TapBarAt(play, tap, kGreen));
+  EXPECT_EQ(play.world().clock().scale, 1);
+  EXPECT_TRUE(ContestOf(play).tap.isPlayerPressedBar);
 }
 
 TEST(ThreePointContest, TheRoundSelectorPassesWonRoundsAndLocksTheRest) {

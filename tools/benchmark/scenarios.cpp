@@ -45,11 +45,27 @@ PlaytestOptions Options(std::string scene = "") {
   return options;
 }
 
+// On the main menu, with the contest open and its windmill owned.
+PlaytestOptions DunkContest() {
+  PlaytestOptions options = Options();
+  options.level = 14;
+  options.prepareSave = [](SavedState& saved) {
+    TopUpgrades(saved);
+    saved.SetBoolAt(key::kOwnedDunkContests, 3, true);
+  };
+  options.tuning = R"({"Dunk Mode Active": false, "use_only_dunk_contest": true})";
+  return options;
+}
+
 }  // namespace
 
 std::vector<Scenario> Scenarios() {
   return {
       {"A normal level, with every upgrade at its top", Options(), "tap StartGame\n"},
+      {"The serial shooters", Options("SerialShot"), "tap StartGame\n"},
+      {"The dunk contest", DunkContest(),
+       "until OpenDunkContestPanel\ntap OpenDunkContestPanel\ntap OpenDunk:3\n"},
+      {"The shop", Options(), "tap OpenMarket\n", 4},
   };
 }
 

@@ -33,6 +33,8 @@ Object& BuildBlockBurst(World& world) { return BuildOneShot(world, "block burst"
 Object& BuildFeverBlockBurst(World& world) { return BuildOneShot(world, "fever block burst"); }
 Object& BuildFeverFlare(World& world) { return BuildOneShot(world, "fever flare"); }
 Object& BuildUpgradeSparkle(World& world) { return BuildOneShot(world, "upgrade sparkle"); }
+Object& BuildEnergySparkle(World& world) { return BuildOneShot(world, "energy sparkle"); }
+Object& BuildRefillSparkle(World& world) { return BuildOneShot(world, "refill sparkle"); }
 Object& BuildPickupPop(World& world) { return BuildOneShot(world, "pickup pop"); }
 Object& BuildBossHit(World& world) { return BuildOneShot(world, "boss hit"); }
 Object& BuildLandingDust(World& world) { return BuildOneShot(world, "landing dust"); }

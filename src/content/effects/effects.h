@@ -11,6 +11,8 @@ Object& BuildFeverBlockBurst(World& world);
 // Flames round a character for 2.5 s, fading. Keep it on his body; they grow with its x scale.
 Object& BuildFeverFlare(World& world);
 Object& BuildUpgradeSparkle(World& world);
+Object& BuildEnergySparkle(World& world);
+Object& BuildRefillSparkle(World& world);
 Object& BuildPickupPop(World& world);
 Object& BuildBossHit(World& world);
 Object& BuildLandingDust(World& world);

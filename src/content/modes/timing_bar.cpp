@@ -41,6 +41,13 @@ MeshPtr ZoneMesh(const BarDifficulty& difficulty, int grade) {
   for (const float side : {-1.0F, 1.0F}) {
     builder.Extrusion(Sector(side < 0 ? -to : from, side < 0 ? -from : to, kInner, kOuter), kDepth)
         .Paint(kZoneColors[grade]);
+    // A white mark where the zone gives way to the next, on the rim.
+    if (grade < kRed) {
+      builder.Cuboid({0.025F, 0.1F, kDepth})
+          .Move({0, kOuter + 0.03F, kDepth * 0.6F})
+          .Rotate(0, 0, side * to)
+          .Paint(kWhite);
+    }
   }
   return builder.Build();
 }
@@ -52,25 +59,19 @@ MeshPtr FrameMesh() {
                  kDepth)
       .Move({0, 0, -kDepth})
       .Paint(kFrame);
-  for (const float tick : {-47.0F, -30.5F, -15.25F, 15.25F, 30.5F, 47.0F}) {
-    builder.Cuboid({0.025F, 0.1F, kDepth})
-        .Move({0, kOuter + 0.03F, kDepth * 0.6F})
-        .Rotate(0, 0, tick)
-        .Paint(kWhite);
-  }
   return builder.Build();
 }
 
 MeshPtr ArrowMesh() {
   MeshBuilder builder;
   builder
-      .Extrusion({{-0.07F, 0}, {0.07F, 0}, {0.02F, kOuter + 0.12F}, {-0.02F, kOuter + 0.12F}},
+      .Extrusion({{-0.07F, 0}, {0.07F, 0}, {0.012F, kOuter + 0.12F}, {-0.012F, kOuter + 0.12F}},
                  kDepth)
       .Move({0, 0, kDepth * 1.2F})
       .Paint(kWhite);
   builder
       .Extrusion(
-          {{-0.11F, -0.03F}, {0.11F, -0.03F}, {0.045F, kOuter + 0.2F}, {-0.045F, kOuter + 0.2F}},
+          {{-0.11F, -0.03F}, {0.11F, -0.03F}, {0.03F, kOuter + 0.2F}, {-0.03F, kOuter + 0.2F}},
           kDepth)
       .Move({0, 0, kDepth * 0.4F})
       .Paint(kFrame);

@@ -22,6 +22,7 @@ struct Offer {
 // A card with the miniature in a window, the prompt on its ribbon, and the claim under it.
 Offer AddOffer(const Panel& panel, Action claim, Action decline) {
   const Widget body = panel.body;
+  body.Sunburst(At(anchor::kTop, {0, -150}, Vec2(900)));
   body.Ribbon("BONUS LEVEL", At(anchor::kTop, {0, -130}, {620, 130}), hue::kPurple).PoppingIn();
   const Widget card = body.Group(At({0, 120}, Vec2(0))).Dialog("", kCardSize, hue::kOrange);
   const Widget window = card.Picture(WellPlate(48), At({0, -50}, kViewSize + Vec2(28)));

@@ -14,7 +14,7 @@ Object& BuildGiftCard(World& world) {
   const Widget card(CreateNode(world, "Gift Card", {300, 340}));
   card.Sunburst(Sized(Vec2(560)), kSunYellow);
   card.Picture(CardPlate(hue::kWhite, 50));
-  card.Group(Stretched(Vec2(30))).node().name = "Picture";
+  card.Group(Stretched(Vec2(30))).node().name = "Prize";
   return card.node();
 }
 

@@ -44,7 +44,7 @@ void BuildFailedPanel(Object& canvas, Hub& hub) {
   const Panel panel = AddPanel(canvas, "threePointContestGameOverPanel", Backdrop::kDimmed);
   hub.threePointContestGameOverPanel = panel.root;
   auto& failed = panel.root.node().Add<ContestFailedPanel>();
-  const Widget card = panel.body.Dialog("TIME OUT", {880, 820}, hue::kRed);
+  const Widget card = panel.body.Dialog("3 POINT CONTEST", {880, 820}, hue::kRed);
   failed.failedText = card.Label("", At({0, 150}, {760, 110}), Lettering(78, kSunYellow));
   card.Icon("target", At({0, -20}, Vec2(200))).Rocking();
   card.VideoButton(

@@ -40,8 +40,8 @@ EnergyBarController& BuildEnergyBar(World& world) {
   auto& upgrades = energy.object().Add<IncrementalController>();
   upgrades.energyBar = energy;
   upgrades.heightUpgradeEffect = BuildUpgradeSparkle;
-  upgrades.energyCapacityUpgrade = BuildUpgradeSparkle;
-  upgrades.energyRefillUpgrade = BuildUpgradeSparkle;
+  upgrades.energyCapacityUpgrade = BuildEnergySparkle;
+  upgrades.energyRefillUpgrade = BuildRefillSparkle;
   return energy;
 }
 

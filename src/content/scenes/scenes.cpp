@@ -1,6 +1,7 @@
 #include "content/scenes/scenes.h"
 
 #include "content/scenes/aid_scenes.h"
+#include "content/scenes/flick_shot_scene.h"
 #include "content/scenes/level_scene.h"
 #include "content/scenes/level_type_scenes.h"
 #include "content/scenes/rivals.h"
@@ -70,6 +71,7 @@ void AddScenes(World& world) {
     world.AddScene({std::string(kSceneNames[i]), kBuilders[i]});
   }
   AddAidScenes(world);
+  AddFlickShotScene(world);
   world.AddScene({"Creative", BuildCreativeScene});
 }
 

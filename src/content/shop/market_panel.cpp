@@ -107,8 +107,17 @@ BuyButton AddBuyButton(Shop& shop, const Widget& parent, std::string category) {
   return buy;
 }
 
-void SetBuy(Shop& shop, P kind, const Widget& parent, std::string category) {
-  shop.buyButtons[static_cast<int>(kind)] = AddBuyButton(shop, parent, std::move(category));
+// `videoType` names the random unlock that a video pays for here; empty where none does.
+void SetBuy(Shop& shop, P kind, const Widget& parent, std::string category,
+            std::string videoType = "") {
+  BuyButton& buy = shop.buyButtons[static_cast<int>(kind)];
+  buy = AddBuyButton(shop, parent, std::move(category));
+  if (videoType.empty()) return;
+  buy.videoButton = parent
+                        .VideoButton("Random", At(anchor::kBottom, {-120, 290}, {420, 150}),
+                                     Bind("WatchVideoToBuyRandom", shop,
+                                          &Shop::WatchVideoToBuyRandom, std::move(videoType)))
+                        .Hidden();
 }
 
 void AddPlayerTabs(Shop& shop, const Widget& side) {
@@ -140,15 +149,17 @@ void AddTieredTabs(Shop& shop, const Widget& side, M category, std::array<int, 3
   std::vector<SlotContainer> pages;
   const Widget star = AddElement(shop, side, codes[0]);
   pages.push_back(AddSinglePage(shop, star, category, 0, select));
-  SetBuy(shop, buys[0], star, fmt::format("Star {}", word));
+  SetBuy(shop, buys[0], star, fmt::format("Star {}", word), std::string(word));
   const Widget middle = AddElement(shop, side, codes[1]);
   shop.pagers[allStar].tab = middle;
   for (auto& page : AddPager(shop, middle, allStar, category, {6, 12}, select))
     pages.push_back(std::move(page));
-  SetBuy(shop, buys[1], middle, fmt::format("All Star {}", word));
+  // The all-star sneakers are never sold, so no video is offered for them either.
+  SetBuy(shop, buys[1], middle, fmt::format("All Star {}", word),
+         category == M::Ball ? std::string(word) : "");
   const Widget epic = AddElement(shop, side, codes[2]);
   pages.push_back(AddSinglePage(shop, epic, category, 18, select));
-  if (category == M::Ball) SetBuy(shop, buys[2], epic, "Epic Ball");
+  if (category == M::Ball) SetBuy(shop, buys[2], epic, "Epic Ball", "Ball");
   AddTabHint(epic, "WATCH VIDEO TO UNLOCK");
   shop.shelf(category).pages = std::move(pages);
 }
@@ -159,7 +170,7 @@ void AddAccessoryTab(Shop& shop, const Widget& side, M category, int code, Pager
   const Widget element = AddElement(shop, side, code);
   shop.pagers[pager].tab = element;
   shop.shelf(category).pages = AddPager(shop, element, pager, category, {0, 6}, select);
-  SetBuy(shop, buy, element, std::move(category_));
+  SetBuy(shop, buy, element, category_, category_);
   hint = AddTabHint(element, "PLAY MORE LEVELS TO UNLOCK");
 }
 

@@ -31,8 +31,9 @@ World::~World() {
 }
 
 void World::Tick(double realSeconds) {
-  clock_.BeginFrame(realSeconds);
+  // Input first, so that a pause or a press that changes the time scale holds for this frame.
   CallSystems(&System::BeginFrame);
+  clock_.BeginFrame(realSeconds);
   while (clock_.TakeStep()) StepPhysics();
   CallSystems(&System::AfterSteps);
 

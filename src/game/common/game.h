@@ -34,6 +34,11 @@ struct BonusGems {
 
 // How the shop was last asked to open: the tab it opens on, and where it returns to.
 struct MarketEntry {
+  // The main tabs that others open the shop on.
+  static constexpr int kStarPlayersTab = 0;
+  static constexpr int kHoopsAndStickersTab = 14;
+  static constexpr int kChristmasTab = 18;
+
   int openPanelNumber = 0;
   bool comeFromMarketButton = false;
   bool comeFromChestPanel = false;

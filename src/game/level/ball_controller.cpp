@@ -11,6 +11,7 @@
 #include "game/level/player_controller.h"
 #include "game/opponents/blocker_controller.h"
 #include "game/opponents/opponent.h"
+#include "game/rewards/item_offers.h"
 #include "game/shell/button_handler.h"
 
 namespace rimguard {
@@ -51,13 +52,24 @@ constexpr float kFeverEffectSeconds = 2;
 }  // namespace
 
 void BallController::OnStart() {
-  if (!skinChosen_) ChangeBalls(EquippedItem(saved(), MainCategories::Ball));
+  if (!skinChosen_) ChangeBalls(SkinOfANewBall());
+}
+
+// Once the level's ball pickup has been collected, every new ball of the level wears it.
+int BallController::SkinOfANewBall() const {
+  const Ref<ButtonHandler>& hub = game().hub;
+  if (hub && hub->isBallLevel && hub->playerCollectedInGameCollectable) {
+    const ItemOffer& offer = OfferOf(MainCategories::Ball);
+    return OfferSlot(saved().GetInt(offer.kind().offerCounterKey), offer.count());
+  }
+  return EquippedItem(saved(), MainCategories::Ball);
 }
 
 void BallController::ChangeBalls(int selection) {
   skinChosen_ = true;
   if (InScene(Scene::kHalloween)) selection = kHalloweenSkin;
-  dress(kind, Category(MainCategories::Ball).Has(selection) ? selection : 0);
+  skin_ = Category(MainCategories::Ball).Has(selection) ? selection : 0;
+  dress(kind, skin_);
 }
 
 void BallController::HoldIn(Object& hand, Vec3 localPosition, float worldScale) {

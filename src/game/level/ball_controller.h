@@ -44,6 +44,9 @@ class BallController final : public GameComponent {
   bool canBeBlocked() const { return isShooting && !isBlocked && !isScore; }
 
   void ChangeBalls(int selection);
+  int SkinOfANewBall() const;
+  // The code of the skin it wears.
+  int skin() const { return skin_; }
 
   // Takes it into a hand, whatever it was doing.
   void HoldIn(Object& hand, Vec3 localPosition = kInPalm, float worldScale = kWorldScale);
@@ -83,6 +86,7 @@ class BallController final : public GameComponent {
 
   SequenceHandle shot_;
   Tween spin_;
+  int skin_ = 0;
   bool skinChosen_ = false;
 };
 

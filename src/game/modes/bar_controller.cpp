@@ -17,9 +17,7 @@ void SetBarTime(Clock& clock, float scale) {
   clock.SetPhysicsStep(scale * kSlowMotion);
 }
 
-bool PausedByThePlayer(const ButtonHandler& hub) {
-  return hub.pausePanel->shown() || hub.settingsPanel->shown();
-}
+bool PausedByThePlayer(const ButtonHandler& hub) { return hub.IsPaused(); }
 
 void BarController::OnCreate() {
   isPressed = false;

@@ -130,8 +130,11 @@ void ChristmasPanelController::CloseDunkContestPanel() {
   (tuning().useOnlyDunkContest ? hub().startPanel : Ref<Object>(object()))->Show();
 }
 
+// On the Christmas tab; closing the shop comes back here.
 void ChristmasPanelController::OpenChristmasMarket() {
   if (!hub().marketPanel) return;
+  game().market.openPanelNumber = MarketEntry::kChristmasTab;
+  game().market.comeFromChristmasPanel = true;
   SwitchPanel(object(), *hub().marketPanel);
 }
 

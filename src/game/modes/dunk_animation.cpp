@@ -216,12 +216,10 @@ void DunkAnimation::OpponentGoesLimp() {
   opponentTween_.Kill();
   Object& body = opponent->object();
   opponent->animator->SetTrigger("Block");
-  opponentTween_ =
-      MoveLocalTo(body,
-                  {body.localPosition().x, opponentPose_.position.y, body.localPosition().z + 0.2F},
-                  0.5F)
-          .Eased(ease::InQuad);
-  RotateLocalTo(body, opponentPose_.rotation * Euler(0, 0, 70), 0.5F);
+  const Vec3 floor = opponentPose_.position;
+  opponentTween_ = MoveLocalTo(body, {floor.x - 0.35F, floor.y, floor.z}, 0.5F).Eased(ease::InQuad);
+  // He goes over backwards, under the dunker.
+  RotateLocalTo(body, opponentPose_.rotation * Euler(-80, 0, 0), 0.5F);
 }
 
 }  // namespace rimguard

@@ -125,8 +125,11 @@ void DunkContestLevelCompletedPanelController::GetSanta() {
   OpenChristmasMarket();
 }
 
+// On the Christmas tab; closing the shop then goes on to the next level.
 void DunkContestLevelCompletedPanelController::OpenChristmasMarket() {
   if (!hub().marketPanel) return CompleteLevel();
+  game().market.openPanelNumber = MarketEntry::kChristmasTab;
+  game().market.comeFromDunkContestPanel = true;
   SwitchPanel(object(), *hub().marketPanel);
 }
 

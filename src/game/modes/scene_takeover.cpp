@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "game/common/item_categories.h"
+#include "game/level/ball_controller.h"
 #include "game/level/game_controller.h"
 #include "game/level/hoop.h"
 #include "game/level/player_controller.h"
@@ -10,6 +11,25 @@
 
 namespace rimguard {
 namespace {
+
+// What plays a level without a line of opponents, and would play on behind a bonus mode.
+struct LevelFixture {
+  Scene scene;
+  std::string_view name;
+};
+constexpr LevelFixture kLevelFixtures[] = {
+    {Scene::kBallMachine, "Ball Machine"},
+    {Scene::kSerialShot, "Ball Holder"},
+};
+
+void HideLevelFixtures(GameComponent& mode) {
+  for (const LevelFixture& fixture : kLevelFixtures) {
+    if (!mode.InScene(fixture.scene)) continue;
+    for (Object* root : mode.world().Roots()) {
+      if (root->name == fixture.name) root->Hide();
+    }
+  }
+}
 
 void SwapBaskets(Hoop& hoop) {
   Object& near = *hoop.baskets[0].object;
@@ -28,9 +48,16 @@ void TakeOverScene(GameComponent& mode, BonusMode bonusMode, AnimatorGraphPtr cl
   level.isGameOver = false;
   level.SetLine();
   if (level.enemies) level.enemies->Hide();
+  HideLevelFixtures(mode);
   if (level.court.walls) level.court.walls->Hide();
 
-  CharacterRig& rig = *level.player->rig;
+  // The shot level's own ball gives way to the mode's.
+  PlayerController& player = *level.player;
+  if (mode.InScene(Scene::kShotLevel) && player.ballInHand) {
+    player.ballInHand->object().Destroy();
+    player.ballInHand = nullptr;
+  }
+  CharacterRig& rig = *player.rig;
   rig.ragdoll->SetMode(Ragdoll::Mode::kKinematic);
   rig.animator->SetGraph(std::move(clips));
 

@@ -118,14 +118,14 @@ void ChestPanelController::Reveal(int box) {
     ShowPicture(picture, true, 0);
     bestRewardEarned = true;
     if (bestReward().isGems()) {
-      gemCounter->PayOut(tuning().bestRewardGemAmount, picture, saved().level(), kPayoutReason);
+      gemCounter->Trickle(tuning().bestRewardGemAmount, picture, saved().level(), kPayoutReason);
     } else {
       GrantChestItem(saved(), bestReward());
     }
   } else {
     hub().VibratePop();
     ShowPicture(picture, false, rewards[box]);
-    gemCounter->PayOut(rewards[box], picture, saved().level(), kPayoutReason);
+    gemCounter->Trickle(rewards[box], picture, saved().level(), kPayoutReason);
   }
 }
 

@@ -31,6 +31,8 @@ constexpr std::array<int, 4> kMultipliersV2 = {2, 3, 4, 5};
 // The pointer goes from one end of its sweep to the other in this time, and back.
 constexpr float kSwingSeconds = 1.1F;
 constexpr Color kSelectedColor{0, 210.0F / 255, 1, 1};
+// The selected zone's label stands out by its size as well.
+constexpr float kSelectedScale = 1.3F;
 
 }  // namespace
 
@@ -84,9 +86,13 @@ void DynamicRewardBar::MakeSelected(int place) {
   rewardText->SetNumber((earning ? earning() : 0) * multiplier);
   lastSelectedPlace = place;
   barMultiplierTexts[place]->color = kSelectedColor;
+  barMultiplierTexts[place]->object().SetLocalScale(kSelectedScale);
 }
 
-void DynamicRewardBar::MakeUnselected(int place) { barMultiplierTexts[place]->color = kWhite; }
+void DynamicRewardBar::MakeUnselected(int place) {
+  barMultiplierTexts[place]->color = kWhite;
+  barMultiplierTexts[place]->object().SetLocalScale(1);
+}
 
 int DynamicRewardBar::MultiplierAt(int place) const {
   return place >= 0 && place < std::ssize(multipliers_) ? multipliers_[place] : 2;

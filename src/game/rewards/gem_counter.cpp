@@ -73,6 +73,34 @@ Sequence GemCounter::ShowGems(Vec2 start) {
   ScaleTo(*icon, 1, 0.25F);
 }
 
+void GemCounter::Trickle(int earning, const Object& source, int level, std::string_view reason) {
+  Run(TrickleGems(RectOf(source).canvasPosition()));
+  ShowIndicator(earning);
+  Transact(earning, level, reason);
+}
+
+Sequence GemCounter::TrickleGems(Vec2 start) {
+  constexpr int kTrickleCount = 5;
+  constexpr float kTrickleGap = 0.15F;
+  constexpr float kTrickleFlight = 0.4F;
+  for (int i = 0; i < kTrickleCount; ++i) {
+    Object& gem = gemImage.SpawnUnder(*burstLayer);
+    gem.SetLocalScale(1.1F);
+    RectOf(gem).SetCanvasPosition(start);
+    FlyToIcon(gem, kTrickleFlight);
+    co_await Seconds(kTrickleGap);
+  }
+}
+
+// A buzz as each one lands.
+void GemCounter::FlyToIcon(Object& gem, float seconds) {
+  const Ref<GemCounter> self = this;
+  MoveOnCanvasTo(gem, RectOf(*icon).canvasPosition(), seconds).OnComplete([self] {
+    if (self) self->hub().VibratePeek();
+  });
+  gem.DestroyAfter(seconds);
+}
+
 void GemCounter::ShowIndicator(int earning) {
   Text& indicator = earningIndicator.SpawnUnder(object());
   indicator.text = fmt::format("+{}", earning);

@@ -26,11 +26,15 @@ class GemCounter final : public GameComponent {
   void Transact(int amount, int level, std::string_view reason);
   // The same, with gems that burst from the node `source` and the amount fading under the counter.
   void PayOut(int earning, const Object& source, int level, std::string_view reason);
+  // The same with a few gems that follow one another from `source`, as a box of the key chest pays.
+  void Trickle(int earning, const Object& source, int level, std::string_view reason);
 
  private:
   void OnEnable() override { Refresh(); }
 
   Sequence ShowGems(Vec2 start);
+  Sequence TrickleGems(Vec2 start);
+  void FlyToIcon(Object& gem, float seconds);
   void ShowIndicator(int earning);
 };
 

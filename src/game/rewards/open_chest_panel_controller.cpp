@@ -141,7 +141,7 @@ int OpenChestPanelController::GemAmount() const {
 void OpenChestPanelController::SetBestRewardImage() {
   Object& card = giftCard.SpawnUnder(*cardLayer);
   rewardCard_ = card;
-  Object& picture = *card.Find("Picture");
+  Object& picture = *card.Find("Prize");
   const bool golden = claim_.chestType == ChestType::kGolden;
   if (golden && bestRewardIndex < kAchievementGems) {
     achievementPicture.SpawnUnder(picture, bestRewardIndex);

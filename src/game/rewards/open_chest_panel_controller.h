@@ -40,7 +40,7 @@ class OpenChestPanelController final : public GameComponent {
   Template<ChestModel> bronzeChestTemplate;
   Template<ChestModel> silverChestTemplate;
   Template<ChestModel> goldenChestTemplate;
-  // The card that flies to the middle of the screen; its node named "Picture" holds the prize.
+  // The card that flies to the middle of the screen; its node named "Prize" holds the prize.
   Template<Object> giftCard;
   Ref<Object> cardLayer;
   Ref<Object> screenCenter;

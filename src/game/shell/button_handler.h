@@ -98,6 +98,8 @@ class ButtonHandler final : public GameComponent {
   void StartGame();
   void PauseGame();
   void ResumeGame();
+  // The pause panel, or the settings opened from it, is up: the game's time stands still.
+  bool IsPaused() const;
   void LevelCompleted(std::string_view levelCompleteType);
   void GameOver(std::string_view failReason);
   void GameOverByClosingSecondChance();
@@ -232,6 +234,7 @@ class ButtonHandler final : public GameComponent {
 
  private:
   void OnCreate() override;
+  void OnLateUpdate() override;
   void OnStart() override;
 
   void HandleBovandirLevelOrder(int slot);

@@ -63,6 +63,15 @@ void ButtonHandler::OnAppPaused() {
   if (clock().scale != 0 && gamePlayPanel->shown()) PauseGame();
 }
 
+bool ButtonHandler::IsPaused() const {
+  return pausePanel->shown() || (settingsPanel->shown() && lastPanel_ == pausePanel);
+}
+
+// Whatever else this frame did to the time, nothing moves behind a pause.
+void ButtonHandler::OnLateUpdate() {
+  if (IsPaused()) clock().scale = 0;
+}
+
 void ButtonHandler::PauseGame() {
   analytics().Event("pause_button_tapped", saved().level());
   level().isGameStarted = false;

@@ -30,14 +30,14 @@ void ButtonHandler::RateUs() { services().links.Open(build_settings::kStorePageL
 // Showing the shop's panel opens it on its stored main tab.
 void ButtonHandler::OpenMarket() {
   game().market.comeFromMarketButton = true;
-  game().market.openPanelNumber = 0;
+  game().market.openPanelNumber = MarketEntry::kStarPlayersTab;
   SwitchPanel(*startPanel, *marketPanel);
   analytics().Event("shop_icon_clicked", saved().level());
 }
 
 void ButtonHandler::OpenNewHoopsAndStickersMarket() {
   MarkPromptShown(key::kIsNewHoopsAndStickersPromptShow);
-  game().market.openPanelNumber = 14;
+  game().market.openPanelNumber = MarketEntry::kHoopsAndStickersTab;
   game().market.comeFromMarketButton = true;
   SwitchPanel(*hoopAndStickerPromptPanel, *marketPanel);
 }
@@ -71,7 +71,6 @@ void ButtonHandler::CloseNewHoopsAndStickers() {
 }
 
 void ButtonHandler::OpenChristmasModePromptPanel() {
-  if (!christmasPanel) return CloseChristmasModePromptPanel();
   MarkPromptShown(key::kIsChristmasModePromptShow);
   analytics().Event("christmas_mode_prompt_clicked", saved().level());
   SwitchPanel(*christmasModePromptPanel, *christmasPanel);
@@ -148,16 +147,13 @@ void ButtonHandler::CloseDailyQuestsPanel() { SwitchPanel(*dailyQuestsPanel, *st
 void ButtonHandler::CloseAchievementsPanel() { SwitchPanel(*achievementsPanel, *startPanel); }
 
 void ButtonHandler::OpenChristmasPanel() {
-  if (!christmasPanel) return;
   analytics().Event("christmas_icon_clicked", saved().level());
   SwitchPanel(*startPanel, *christmasPanel);
 }
 
 void ButtonHandler::CloseChristmasPanel() { SwitchPanel(*christmasPanel, *startPanel); }
 
-// A build without the contest's panels stays on the menu.
 void ButtonHandler::OpenThreePointContestOfferPanel() {
-  if (!threePointContestOfferPanel) return;
   SwitchPanel(*startPanel, *threePointContestOfferPanel);
 }
 

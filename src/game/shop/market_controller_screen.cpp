@@ -217,6 +217,8 @@ void MarketController::ChangeTab(int tabCode) {
   if (rule->buyCheck && rule->earn != Earn::kHint && tabCode != 18) CheckBuyButton(*rule->buyCheck);
   if (rule->category == M::Special || rule->category == M::Achievement) {
     AdjustSelectedImage();
+    // Their slots preview only what is owned, so until one is pressed the well shows who plays.
+    PreviewItem({M::Player, shelf(M::Player).equipped});
   } else {
     Rehighlight(rule->category);
   }
@@ -286,6 +288,8 @@ Object* MarketController::BuyButtonOf(PageCategories category) {
 
 void MarketController::ShowBuyButton(PageCategories category, bool shown) {
   if (Object* button = BuyButtonOf(category)) button->SetShown(shown);
+  const Ref<Object>& video = buyButtons[static_cast<int>(category)].videoButton;
+  if (video) video->SetShown(shown);
 }
 
 void MarketController::CheckBuyButton(PageCategories category) {

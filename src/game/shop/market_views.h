@@ -56,6 +56,9 @@ struct BuyButton {
   Ref<Text> priceText;
   Ref<Object> saleBlock;
   Ref<Text> salePriceText;
+  // The same draw paid with a video, on the pages whose category offers one; it stands and goes
+  // with the button.
+  Ref<Object> videoButton;
 };
 
 // A side button of the shop's columns, with the sale badge it wears under a sale.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 
 #include "services/calendar.h"
 
@@ -20,16 +21,28 @@ class SimulatedCalendar final : public Calendar {
       : start_(start), utcOffsetSeconds_(utcOffsetSeconds) {}
 
   void Advance(double seconds) { elapsedSeconds_ += seconds; }
+  // Local clocks stand `before` seconds ahead of UTC until `moment`, and `after` from then on, as
+  // when summer time starts or ends.
+  void ChangeClocks(int before, DateTime moment, int after) {
+    utcOffsetSeconds_ = before;
+    change_ = moment;
+    offsetAfterChange_ = after;
+  }
 
   DateTime Now() const override {
     return {start_.milliseconds + std::llround(elapsedSeconds_ * 1000)};
   }
-  int UtcOffsetSeconds(DateTime /*moment*/) const override { return utcOffsetSeconds_; }
+  int UtcOffsetSeconds(DateTime moment) const override {
+    return change_ && moment.milliseconds >= change_->milliseconds ? offsetAfterChange_
+                                                                   : utcOffsetSeconds_;
+  }
 
  private:
   DateTime start_;
   int utcOffsetSeconds_;
   double elapsedSeconds_ = 0;
+  std::optional<DateTime> change_;
+  int offsetAfterChange_ = 0;
 };
 
 }  // namespace rimguard

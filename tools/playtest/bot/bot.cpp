@@ -6,6 +6,7 @@
 #include "game/level/game_controller.h"
 #include "game/level/tutorial_controller.h"
 #include "game/shell/button_handler.h"
+#include "game/shell/start_panel_controller.h"
 
 namespace rimguard {
 namespace {
@@ -23,12 +24,15 @@ constexpr std::string_view kWaysOn[] = {
     "CloseUpgradePanel",
     "LoseReward",
     "GetLevelEarning",
+    "GetGameOverLevelEarning",
     "SecondChanceRestartGame",
     "RestartGame",
     "ResumeGame",
     "CloseHalloweenLevel",
     "CloseNewHoopsAndStickers",
     "CloseChristmasModePromptPanel",
+    // Where the new items' prompt has no close button, the shop is the way on.
+    "OpenNewHoopsAndStickersMarket",
     "StartGame",
 };
 constexpr float kSwipeLength = 400;
@@ -62,6 +66,13 @@ void Bot::Play() {
 
 void Bot::PressOn() {
   const std::vector<PressableButton> buttons = world_.Shared<UiSystem>().PressableButtons();
+  // Rivals grow level by level, so a player buys height whenever his gems pay for it.
+  const auto& menu = *world_.Shared<Game>().hub->startPanel->Get<StartPanelController>();
+  if (menu.upgradeButtons[StartPanelController::kHeight].gemLook->shown()) {
+    for (const PressableButton& button : buttons) {
+      if (button.operation == "UpgradeHeights") return Tap(button.point);
+    }
+  }
   for (const std::string_view way : kWaysOn) {
     for (const PressableButton& button : buttons) {
       if (button.operation.substr(0, button.operation.find(':')) != way) continue;
