@@ -19,6 +19,7 @@ Widget AddFeverButton(const Widget& parent, const Place& place, ButtonHandler& h
 CourtStory& AddCourtStory(const Widget& parent, float drop);
 
 // A hand that draws a swipe from the lower left of the place to its upper right, over and over.
-Widget AddSwipeHint(const Widget& parent, const Place& place);
+// `handScale` enlarges the hand and the stroke, for a hint that must show over a dimmed scene.
+Widget AddSwipeHint(const Widget& parent, const Place& place, float handScale = 1);
 
 }  // namespace rimguard

@@ -47,15 +47,18 @@ class SwipeHint final : public Component {
 
 }  // namespace
 
-Widget AddSwipeHint(const Widget& parent, const Place& place) {
+Widget AddSwipeHint(const Widget& parent, const Place& place, float handScale) {
   constexpr Vec2 kFingertip{0.4F, 0.93F};
   const Widget area = parent.Group(place);
   auto& hint = area.node().Add<SwipeHint>();
   hint.line = area.Group().node().Add<Stroke>();
   hint.line->toColor = kSunYellow;
-  hint.hand =
-      area.Picture({.icon = "hand", .shadow = 16}, {.size = {170, 200}, .pivot = kFingertip})
-          .Tilted(24);
+  hint.line->fromWidth *= handScale;
+  hint.line->toWidth *= handScale;
+  hint.line->outline *= handScale;
+  hint.hand = area.Picture({.icon = "hand", .shadow = 16},
+                           {.size = Vec2(170, 200) * handScale, .pivot = kFingertip})
+                  .Tilted(24);
   return area;
 }
 

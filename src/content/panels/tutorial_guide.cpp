@@ -11,6 +11,7 @@ namespace {
 constexpr Vec2 kStartCircle{0, -380};
 constexpr Vec2 kEndCircle{0, 240};
 constexpr Vec2 kCircleSize{230, 230};
+constexpr float kHintScale = 1.35F;
 
 Sprite Circle(Color fill, float ring) {
   return {.radius = kFullyRound, .fill = fill, .outline = 8, .shadow = 10, .ring = ring};
@@ -32,11 +33,12 @@ TutorialController& AddTutorialGuide(ButtonHandler& hub) {
   tutorial.backdrop =
       guide.Picture({.radius = 160, .fill = Color{1, 1, 1, 0.12F}}, At({0, -70}, {420, 980}))
           .Get<Image>();
-  tutorial.hint = AddSwipeHint(guide, At({0, -70}, {2, 560})).node();
   tutorial.startCircle =
       guide.Picture(tutorial.drawNotStarted, At(kStartCircle, kCircleSize)).Get<Image>();
   tutorial.endCircle =
       guide.Picture(tutorial.drawNotStarted, At(kEndCircle, kCircleSize)).Get<Image>();
+  // Over the circles, large and outlined, so that the dimmed scene cannot swallow it.
+  tutorial.hint = AddSwipeHint(guide, At({0, -70}, {2, 560}), kHintScale).node();
   guide.node().Hide();
   return tutorial;
 }

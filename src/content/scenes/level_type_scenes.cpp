@@ -5,6 +5,7 @@
 #include "content/models/model.h"
 #include "content/panels/tutorial_guide.h"
 #include "content/props/ball.h"
+#include "content/scenes/launch_framing.h"
 #include "content/scenes/level_scene.h"
 #include "content/scenes/rivals.h"
 #include "content/scenes/scene_props.h"
@@ -23,11 +24,16 @@ namespace {
 
 constexpr Vec3 kTrampolineSpot{5.6F, 0.1F, 0.25F};
 constexpr Vec3 kBallMachineSpot{4.5F, 0.1F, -0.25F};
-constexpr Vec3 kBallCartSpot{3.95F, 0.1F, -0.2F};
+// Within reach of all three shooters: in front of the one behind it, and where the two beside it
+// turn to.
+constexpr Vec3 kBallCartSpot{4.1F, 0.1F, -0.2F};
 // Four to a layer, and room for any count the level asks of it.
 constexpr int kCartBalls = 12;
 constexpr float kCartBallScale = 2;
 constexpr float kOverHisHead = 2.3F;
+// The passer throws from the near sideline, off to the side of the run, where he hides none of it.
+constexpr Vec3 kAlleyOopPasserSpot{9, kStandingY, 3.2F};
+constexpr float kAlleyOopPasserYaw = 170;
 constexpr Vec3 kThrowerSpot{4.5F, kStandingY, -0.25F};
 // The player look in costume for the season.
 constexpr int kHalloweenLook = 36;
@@ -52,7 +58,7 @@ void BuildAlleyOopScene(World& world) {
   GameController& level = BuildLevelScene(world);
   AddQueue(level);
   AddRivals<AlleyOopDunker>(level, Carries::kNothing);
-  BuildPasser(world, {11.25F, kStandingY, 5.7F}, 225);
+  BuildPasser(world, kAlleyOopPasserSpot, kAlleyOopPasserYaw);
 }
 
 void BuildTrambolineScene(World& world) {
@@ -62,6 +68,7 @@ void BuildTrambolineScene(World& world) {
   Object& trampoline = world.Create("Trampoline");
   trampoline.SetPosition(kTrampolineSpot);
   ShowModel(trampoline, "props/trampoline");
+  AddLaunchFraming(world);
 }
 
 void BuildBallMachineScene(World& world) {
@@ -116,7 +123,7 @@ void BuildSerialShotScene(World& world) {
       {4.7F, 0.09672403F, 0.85F}, {4.7F, 0.09672403F, -1.25F}, {3.1F, 0.09672403F, -0.25F}};
   for (int look = 0; look < RivalLookCount(world); ++look) {
     level.enemyTypes.push_back(
-        Rival<SerialShooterController>({.look = look, .ball = Carries::kLeft, .graph = "turns"}));
+        Rival<SerialShooterController>({.look = look, .ball = Carries::kLeft, .graph = "cart"}));
   }
   Object& cart = world.Create("Ball Holder");
   cart.SetPosition(kBallCartSpot);

@@ -13,7 +13,7 @@ struct Turn {
   std::string_view toHolder;
   std::string_view back;
 };
-// By his place among the three; the third faces the holder.
+// By his place among the three; the third faces the holder and only reaches forward into it.
 constexpr std::array<Turn, 3> kTurns = {{{"RightTurn", "LeftTurn"}, {"LeftTurn", "RightTurn"}}};
 constexpr float kTurnSeconds = 0.6F;
 constexpr float kShotSeconds = 1.3F;
@@ -46,7 +46,11 @@ Sequence SerialShooterController::TakeTurn() {
 
 Sequence SerialShooterController::TurnToHolder() {
   const Turn& turn = kTurns[ShotOrder % kShooters];
-  if (!turn.toHolder.empty()) animator().SetBool(turn.toHolder, true);
+  if (turn.toHolder.empty()) {
+    animator().SetTrigger("Reach");
+  } else {
+    animator().SetBool(turn.toHolder, true);
+  }
   co_await Seconds(kTurnSeconds);
 
   TakeBall();
