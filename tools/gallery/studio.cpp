@@ -90,6 +90,15 @@ Picture Studio::Strip(int count, float seconds) {
   return ContactSheet(frames, count);
 }
 
+void Studio::Follow(const Object& hips, int count, float seconds, std::vector<Picture>& frames) {
+  for (int i = 0; i < count; ++i) {
+    const Vec3 at = hips.position();
+    Aim(at + Vec3(0, 2, -10), at + 0.4F * kUp, 22);
+    frames.push_back(Shoot());
+    Wait(seconds);
+  }
+}
+
 Picture Studio::Sheet(int count, int columns, glm::ivec2 size,
                       const std::function<void(int)>& arrange) {
   std::vector<Picture> cells;

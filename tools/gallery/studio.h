@@ -33,6 +33,9 @@ class Studio {
 
   // `count` pictures side by side, `seconds` apart.
   Picture Strip(int count, float seconds);
+  // Adds `count` pictures to `frames`, `seconds` apart, each from the side of `hips` wherever
+  // they have gone.
+  void Follow(const Object& hips, int count, float seconds, std::vector<Picture>& frames);
   // One picture for each index, each in a new world that `arrange` fills.
   Picture Sheet(int count, int columns, glm::ivec2 size, const std::function<void(int)>& arrange);
 

@@ -103,12 +103,7 @@ const Exhibit kRagdolls(
       rival.object().SetPose({{20, 0, 0}, Yaw(90)});
       std::vector<Picture> frames;
       const auto film = [&](const CharacterRig& rig, int count, float seconds) {
-        for (int i = 0; i < count; ++i) {
-          const Vec3 hips = rig.hips->object().position();
-          studio.Aim(hips + Vec3(0, 2, -10), hips + 0.4F * kUp, 22);
-          frames.push_back(studio.Shoot());
-          studio.Wait(seconds);
-        }
+        studio.Follow(rig.hips->object(), count, seconds, frames);
       };
       studio.Wait(1);
       player.hips->AddForce({-9000, 28000, 0});

@@ -83,12 +83,7 @@ Picture Tumble(Studio& studio, const ExhibitArguments& arguments) {
   player.object().SetRotation(Yaw(-90));
   std::vector<Picture> frames;
   const auto film = [&](int count, float seconds) {
-    for (int i = 0; i < count; ++i) {
-      const Vec3 hips = player.hips->object().position();
-      studio.Aim(hips + Vec3(0, 2, -10), hips + 0.4F * kUp, 22);
-      frames.push_back(studio.Shoot());
-      studio.Wait(seconds);
-    }
+    studio.Follow(player.hips->object(), count, seconds, frames);
   };
   studio.Wait(1);
   player.hips->AddForce({-9000, 28000, 0});
