@@ -34,16 +34,40 @@ void Touch(Opponent& opponent, Playtest& play) {
   opponent.OnCollisionEnter({limb, opponent.object().position(), Vec3(0)});
 }
 
-TEST(Opponents, TheBotWinsEveryLevelType) {
-  const std::pair<const char*, std::string_view> types[] = {
-      {"AlleyOop", ""},      {"Tramboline", ""}, {"BallMachine", ""}, {"Boss", ""},
-      {"Boss", kHealthBoss}, {"SerialShot", ""}, {"Shot", ""},        {"Dunk", ""}};
-  for (const auto& [type, more] : types) {
-    Playtest play({.tuning = LevelsOf(type, more)});
+// Each end reports what was made against what could be: blocks of the level's shots, or the
+// attacker's own dunks and shots. Only the levels with a line report their fouls, and the boss
+// with health, who is won by his own rule, reports nothing.
+TEST(Opponents, TheBotWinsEveryLevelTypeAndItsEndReportsTheCounts) {
+  struct Case {
+    const char* type;
+    std::string_view more;
+    const char* countEvent;
+    const char* outOf;
+    bool reportsFouls;
+  };
+  const Case cases[] = {
+      {"AlleyOop", "", "level_block_count", "Blockable Shot Count", true},
+      {"Tramboline", "", "level_block_count", "Blockable Shot Count", true},
+      {"BallMachine", "", "level_block_count", R"("Blockable Shot Count":8)", false},
+      {"Boss", "", "level_block_count", R"("Blockable Shot Count":4)", true},
+      {"Boss", kHealthBoss, "level_block_count", "", false},
+      {"SerialShot", "", "level_block_count", "Blockable Shot Count", true},
+      {"Shot", "", "dunk_level_dunk_count", R"("Total Shot Count":10)", false},
+      {"Dunk", "", "dunk_level_dunk_count", R"("Dunkable Shot Count":6)", false}};
+  for (const Case& level : cases) {
+    Playtest play({.tuning = LevelsOf(level.type, level.more)});
     play.Run("autoplay 1");
-    EXPECT_EQ(play.saved().level(), 2) << type << more;
+    EXPECT_EQ(play.saved().level(), 2) << level.type << level.more;
+    const std::vector<std::string> counts = play.EventsNamed(level.countEvent);
+    if (std::string_view(level.outOf).empty()) {
+      EXPECT_THAT(counts, IsEmpty()) << level.type << level.more;
+    } else {
+      EXPECT_THAT(counts, ElementsAre(HasSubstr(level.outOf))) << level.type << level.more;
+    }
+    EXPECT_EQ(play.EventsNamed("level_faul_count").size(), level.reportsFouls ? 1 : 0)
+        << level.type << level.more;
     // Every ball of the serial level is shot once, even by a shooter played again in his wind-up.
-    if (std::string_view(type) == "SerialShot") {
+    if (std::string_view(level.type) == "SerialShot") {
       EXPECT_EQ(LevelOf(play).shotNumber, 15);
     }
   }
