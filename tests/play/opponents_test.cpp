@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/physics/contact.h"
 #include "game/common/tags.h"
 #include "game/level/ball_controller.h"
@@ -8,6 +11,7 @@
 #include "game/opponents/ball_rack.h"
 #include "game/opponents/boss_controller_v2.h"
 #include "game/opponents/enemies_controller.h"
+#include "game/opponents/shooter_controller.h"
 #include "game/shell/button_handler.h"
 #include "play/level_play.h"
 
@@ -70,6 +74,38 @@ TEST(Opponents, TheBotWinsEveryLevelTypeAndItsEndReportsTheCounts) {
     if (std::string_view(level.type) == "SerialShot") {
       EXPECT_EQ(LevelOf(play).shotNumber, 15);
     }
+  }
+}
+
+// Each shooter walks off after his shot to the next free place of the side lane, and there
+// cheers a basket or sulks over a block.
+TEST(Opponents, ShootersLineUpInTheSideLaneAndShowHowTheirShotWent) {
+  Playtest play({.tuning = NormalLevels()});
+  StartLevel(play);
+  std::vector<Ref<Opponent>> shooters;
+  for (const Ref<Opponent>& enemy : LevelOf(play).queue->allEnemies) {
+    if (enemy->object().Get<ShooterController>() != nullptr) shooters.push_back(enemy);
+  }
+  ASSERT_GE(shooters.size(), 2U);
+  const float firstSpot = LevelOf(play).queue->allEnemies.front()->Position.x;
+  Bot bot(play.world());
+  ASSERT_TRUE(play.WaitFor([&] {
+    bot.Act();
+    return LevelOf(play).hasEnded();
+  }));
+  play.Wait(3);
+
+  std::vector<float> lane;
+  for (const Ref<Opponent>& shooter : shooters) {
+    const Vec3 at = shooter->object().position();
+    EXPECT_NEAR(at.z, -10, 0.05F);
+    lane.push_back(at.x);
+    const bool blocked = shooter->ball->isBlocked;
+    EXPECT_TRUE(shooter->rig->animator->GetBool(blocked ? "Lose" : "Win"));
+  }
+  std::sort(lane.begin(), lane.end(), std::greater<>());
+  for (std::size_t i = 0; i < lane.size(); ++i) {
+    EXPECT_NEAR(lane[i], firstSpot - 2 * static_cast<float>(i), 0.05F);
   }
 }
 
