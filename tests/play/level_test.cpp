@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/text.h"
 #include "game/common/item_categories.h"
 #include "game/opponents/enemies_controller.h"
 #include "game/shell/r_manager.h"
@@ -144,6 +145,24 @@ TEST(Level, AMilestoneWinIsAttributedAndTheChosenLevelAsksForAReview) {
   EXPECT_NE(play.world().First<RManager>(), nullptr);
   play.Run("ads finish\nautoplay 1");
   EXPECT_THAT(play.EventsNamed("attribution"), ElementsAre(HasSubstr("\"level\":10")));
+}
+
+// A block floats up the gems it earns, and never less than one.
+TEST(Level, ABlockFloatsUpItsEarning) {
+  const std::pair<const char*, const char*> earnings[] = {
+      {"", "+25"},
+      {R"("Additional Block Earning": 0)", "+1"},
+      {R"("Additional Block Earning": 40)", "+40"}};
+  for (const auto& [more, shown] : earnings) {
+    Playtest play({.tuning = NormalLevels(more)});
+    StartLevel(play);
+    ASSERT_TRUE(BlockUpTo(play, 1));
+    std::vector<std::string> signs;
+    play.world().ForEach<Text>([&](const Text& text) {
+      if (text.text.starts_with('+')) signs.push_back(text.text);
+    });
+    EXPECT_THAT(signs, ElementsAre(shown)) << more;
+  }
 }
 
 }  // namespace

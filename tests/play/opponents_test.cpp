@@ -109,6 +109,28 @@ TEST(Opponents, ShootersLineUpInTheSideLaneAndShowHowTheirShotWent) {
   }
 }
 
+// A trampoline dunker takes off 1.25 s into his turn. The first turn comes 0.75 s after the
+// start, each later one 1 s + 1.5 s after the commit before it, and the level is decided 4 s
+// after the last.
+TEST(Opponents, TheLineKeepsItsRhythm) {
+  Playtest play({.tuning = LevelsOf("Tramboline")});
+  StartLevel(play);
+  const double start = play.world().clock().now();
+  const int line = static_cast<int>(LevelOf(play).queue->allEnemies.size());
+  std::vector<double> commits;
+  ASSERT_TRUE(play.WaitFor(
+      [&] {
+        if (LevelOf(play).shotNumber > static_cast<int>(commits.size())) {
+          commits.push_back(play.world().clock().now() - start);
+        }
+        return LevelOf(play).hasEnded();
+      },
+      60));
+  ASSERT_EQ(static_cast<int>(commits.size()), line);
+  for (int k = 0; k < line; ++k) EXPECT_NEAR(commits[k], 2 + 3.75 * k, 0.05) << k;
+  EXPECT_NEAR(play.world().clock().now() - start - commits.back(), 4, 0.05);
+}
+
 TEST(Opponents, APlayerWhoDoesNothingGetsEachLevelsOutcome) {
   const std::tuple<const char*, std::string_view, const char*> types[] = {
       {"AlleyOop", "", "Insufficient Block"},
