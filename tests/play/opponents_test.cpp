@@ -212,6 +212,29 @@ TEST(Opponents, TouchingTheRunningBossIsAFoulThatStopsHisRun) {
   play.Run("autoplay 1");
 }
 
+// A foul after his second shot puts his last shot and the dunk ball back on the stand, and he
+// goes on from his third shot.
+TEST(Opponents, AFoulAfterTwoOfTheBosssShotsLeavesHimTheRest) {
+  Playtest play({.tuning = LevelsOf("Boss")});
+  StartLevel(play);
+  auto& boss = static_cast<BossControllerv2&>(Front(play));
+  ASSERT_TRUE(play.WaitFor([&] { return boss.remainingBalls == 1; }));
+  play.Wait(0.5);
+  Touch(boss, play);
+  EXPECT_EQ(LevelOf(play).FaulCount, 1);
+  EXPECT_EQ(boss.balls->count(), 2);
+
+  std::vector<int> shotNumbers;
+  play.WaitFor([&] {
+    if (shotNumbers.empty() || shotNumbers.back() != LevelOf(play).shotNumber) {
+      shotNumbers.push_back(LevelOf(play).shotNumber);
+    }
+    return LevelOf(play).isGameOver;
+  });
+  EXPECT_THAT(shotNumbers, ElementsAre(2, 3, 4));
+  EXPECT_THAT(play.EventsNamed("level_failed"), ElementsAre(HasSubstr("Boss Dunked")));
+}
+
 TEST(Opponents, AFoulResetsTheLineAndTheLevelCanStillBeWon) {
   const std::pair<const char*, std::string_view> types[] = {
       {"AlleyOop", ""}, {"Tramboline", ""}, {"SerialShot", ""}, {"Boss", kHealthBoss}};
