@@ -9,6 +9,7 @@
 #include "game/level/player_controller.h"
 #include "game/opponents/alley_oop_dunker.h"
 #include "game/opponents/ball_rack.h"
+#include "game/opponents/boss_controller_v1.h"
 #include "game/opponents/boss_controller_v2.h"
 #include "game/opponents/enemies_controller.h"
 #include "game/opponents/shooter_controller.h"
@@ -233,6 +234,34 @@ TEST(Opponents, AFoulAfterTwoOfTheBosssShotsLeavesHimTheRest) {
   });
   EXPECT_THAT(shotNumbers, ElementsAre(2, 3, 4));
   EXPECT_THAT(play.EventsNamed("level_failed"), ElementsAre(HasSubstr("Boss Dunked")));
+}
+
+// In the air he loses a point of health for each swipe that ends in a touch, however often the
+// player bumps him meanwhile; at none he falls, and the level is won a little later.
+TEST(Opponents, TheBossWithHealthLosesAPointForEachFinishedSwipe) {
+  Playtest play({.tuning = LevelsOf("Boss", kHealthBoss)});
+  StartLevel(play);
+  const Ref<Object> bossObject = LevelOf(play).queue->allEnemies.back()->object();
+  auto& boss = *bossObject->Get<BossControllerv1>();
+  ASSERT_TRUE(play.WaitFor([&] { return !boss.canFaul; }));
+  const int bossIndex = play.saved().GetInt(key::kCurrentBossIndex);
+
+  Touch(boss, play);
+  EXPECT_EQ(boss.health, 3);
+  for (const int left : {2, 1, 0}) {
+    SwipeUp(play);
+    play.Frame();
+    Touch(boss, play);
+    Touch(boss, play);
+    EXPECT_EQ(boss.health, left);
+  }
+  EXPECT_FALSE(boss.healthBar->shown());
+  EXPECT_EQ(LevelOf(play).BlockCount, 1);
+  play.Wait(1.5);
+  EXPECT_FALSE(LevelOf(play).isLevelCompleted);
+  play.Wait(0.2);
+  EXPECT_TRUE(LevelOf(play).isLevelCompleted);
+  EXPECT_EQ(play.saved().GetInt(key::kCurrentBossIndex), bossIndex + 1);
 }
 
 TEST(Opponents, AFoulResetsTheLineAndTheLevelCanStillBeWon) {
