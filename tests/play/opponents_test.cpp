@@ -301,6 +301,27 @@ TEST(Opponents, BlockingAnAlleyOopPassEndsIt) {
   EXPECT_EQ(LevelOf(play).shotNumber, 1);
 }
 
+// Fouled before he can take it, the pass already on its way falls to the court; his next turn
+// brings a fresh ball, which he dunks.
+TEST(Opponents, AnAlleyOopDunkerFouledAfterCallingForThePassLetsItFall) {
+  Playtest play({.tuning = LevelsOf("AlleyOop")});
+  StartLevel(play);
+  auto& dunker = static_cast<AlleyOopDunker&>(Front(play));
+  ASSERT_TRUE(play.WaitFor([&] { return dunker.ball != nullptr; }));
+  const Ref<BallController> pass = dunker.ball;
+  Touch(dunker, play);
+  play.Wait(1.5);
+  EXPECT_EQ(pass->object().parent(), nullptr);
+  EXPECT_FALSE(pass->isScore);
+  EXPECT_EQ(LevelOf(play).shotNumber, 0);
+
+  ASSERT_TRUE(play.WaitFor([&] { return !dunker.isHit; }));
+  EXPECT_EQ(dunker.ball, nullptr);
+  ASSERT_TRUE(play.WaitFor([&] { return dunker.ball != nullptr && dunker.ball->isScore; }));
+  EXPECT_NE(dunker.ball, pass);
+  EXPECT_EQ(LevelOf(play).shotNumber, 1);
+}
+
 TEST(Opponents, TheHalloweenThrowerThrows25BallsAndTheBotBlocksThem) {
   Playtest play({.scene = "HalloweenLevel"});
   StartLevel(play);
