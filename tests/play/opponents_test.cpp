@@ -6,11 +6,14 @@
 #include "engine/physics/contact.h"
 #include "game/common/tags.h"
 #include "game/level/ball_controller.h"
+#include "game/level/energy_bar_controller.h"
 #include "game/level/player_controller.h"
 #include "game/opponents/alley_oop_dunker.h"
 #include "game/opponents/ball_rack.h"
+#include "game/opponents/blocker_controller.h"
 #include "game/opponents/boss_controller_v1.h"
 #include "game/opponents/boss_controller_v2.h"
+#include "game/opponents/dunker_target_controller.h"
 #include "game/opponents/enemies_controller.h"
 #include "game/opponents/shooter_controller.h"
 #include "game/shell/button_handler.h"
@@ -320,6 +323,37 @@ TEST(Opponents, AnAlleyOopDunkerFouledAfterCallingForThePassLetsItFall) {
   ASSERT_TRUE(play.WaitFor([&] { return dunker.ball != nullptr && dunker.ball->isScore; }));
   EXPECT_NE(dunker.ball, pass);
   EXPECT_EQ(LevelOf(play).shotNumber, 1);
+}
+
+// Under the hoop of the dunk level he shoves a player who touches him, once a leap, and it costs
+// the player jump energy; a player who dunks from the ring knocks him over instead, and he is
+// back at his leaps 4.5 s later.
+TEST(Opponents, TheDefenderShovesOnceALeapAndFallsToADunkingPlayer) {
+  Playtest play({.tuning = LevelsOf("Dunk")});
+  StartLevel(play);
+  auto& defender = *play.world().First<BlockerController>();
+  // As the physics would tell him.
+  Component& body = defender;
+  const Contact touch{*LevelOf(play).player->rig->limbColliders.front(), Vec3(0), Vec3(0)};
+  const float& energy = LevelOf(play).energyBar->CurrentEnergy;
+  const float full = energy;
+  ASSERT_TRUE(play.WaitFor([&] { return defender.isJump; }));
+  body.OnTriggerEnter(touch);
+  play.Wait(0.3);
+  EXPECT_FLOAT_EQ(energy, full - 0.25F);
+  body.OnTriggerEnter(touch);
+  play.Wait(0.3);
+  EXPECT_FLOAT_EQ(energy, full - 0.25F);
+
+  Component& ring = *play.world().First<DunkerTargetController>();
+  ring.OnTriggerEnter(touch);
+  body.OnTriggerEnter(touch);
+  EXPECT_TRUE(defender.EnemyKicked);
+  const float spot = defender.Position.y;
+  play.Wait(4.4);
+  EXPECT_FALSE(defender.EnemyKicked);
+  EXPECT_NEAR(defender.object().position().y, spot, 0.05F);
+  EXPECT_TRUE(play.WaitFor([&] { return defender.object().position().y > spot + 1; }, 1));
 }
 
 TEST(Opponents, TheHalloweenThrowerThrows25BallsAndTheBotBlocksThem) {
