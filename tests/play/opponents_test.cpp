@@ -267,18 +267,27 @@ TEST(Opponents, TheBossWithHealthLosesAPointForEachFinishedSwipe) {
   EXPECT_EQ(play.saved().GetInt(key::kCurrentBossIndex), bossIndex + 1);
 }
 
+// Touching anyone who has yet to commit, the front one or one waiting at the back, is a foul.
 TEST(Opponents, AFoulResetsTheLineAndTheLevelCanStillBeWon) {
-  const std::pair<const char*, std::string_view> types[] = {
-      {"AlleyOop", ""}, {"Tramboline", ""}, {"SerialShot", ""}, {"Boss", kHealthBoss}};
-  for (const auto& [type, more] : types) {
+  struct Case {
+    const char* type;
+    std::string_view more;
+    bool touchTheLast;
+  };
+  const Case cases[] = {{"AlleyOop", "", false},
+                        {"Tramboline", "", false},
+                        {"SerialShot", "", false},
+                        {"Boss", kHealthBoss, false},
+                        {"Normal", "", true}};
+  for (const auto& [type, more, touchTheLast] : cases) {
     Playtest play({.tuning = LevelsOf(type, more)});
     StartLevel(play);
     play.Wait(1);
-    Opponent& front = Front(play);
-    Touch(front, play);
+    const std::vector<Ref<Opponent>>& line = LevelOf(play).queue->allEnemies;
+    Touch(touchTheLast ? *line.back() : *line.front(), play);
     EXPECT_EQ(LevelOf(play).FaulCount, 1) << type;
     play.Wait(2.1);
-    for (const Ref<Opponent>& enemy : LevelOf(play).queue->allEnemies) {
+    for (const Ref<Opponent>& enemy : line) {
       EXPECT_EQ(enemy->object().position(), enemy->Position) << type;
       EXPECT_TRUE(enemy->canFaul) << type;
     }
