@@ -26,7 +26,7 @@ double PeakMegabytes() {
 }
 
 int PlayLevels(int levels) {
-  Playtest playtest;
+  Playtest playtest({.keepEvents = false});
   playtest.Run(fmt::format("ads none\nautoplay {}\n", levels));
   fmt::print("{:.1f}\n", PeakMegabytes());
   return 0;

@@ -40,6 +40,9 @@ struct PlaytestOptions {
   // Replaces `tuning`.
   std::string tuningFile;
   std::string eventsFile;
+  // Whether events() keeps every event. A long run that reads none can leave it off, so that its
+  // memory does not grow with the events.
+  bool keepEvents = true;
 };
 
 // Plays the real game without a window, at 60 simulated frames a second. Screen positions are

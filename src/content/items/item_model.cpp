@@ -41,7 +41,9 @@ Shown ShowGarment(World& world, int code) {
   return Measured(object);
 }
 
+// The shop shows every ball in turn, and a coat is large: only the balls still shown are kept.
 Shown ShowBall(World& world, int code) {
+  ForgetUnusedBalls(world);
   Object& object = world.Create("Ball");
   DressBall(object.Add<MeshRenderer>(), code);
   return Measured(object);

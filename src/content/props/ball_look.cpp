@@ -10,6 +10,9 @@
 namespace rimguard {
 namespace {
 
+// Starts the cache keys of a ball's mesh and of its coats.
+constexpr std::string_view kBallKey = "ball:";
+
 const nlohmann::json& BallData(World& world, int code) {
   return data::Entry(data::File(world, "items/balls.json"), code);
 }
@@ -31,12 +34,17 @@ MeshPtr BuildBallMesh(World& world, const nlohmann::json& ball) {
 void DressBall(MeshRenderer& renderer, int code) {
   World& world = renderer.world();
   const nlohmann::json& ball = BallData(world, code);
-  const std::string key = "ball:" + ball.at("name").get<std::string>();
+  const std::string key = std::string(kBallKey) + ball.at("name").get<std::string>();
   renderer.mesh = world.Shared<MeshCache>().Get(key, [&] { return BuildBallMesh(world, ball); });
   renderer.material = {.gloss = ball.value("gloss", 0.3F), .rim = 0.45F};
   if (!ball.contains("coats")) return;
   renderer.material.texture =
       world.Shared<TextureCache>().Get(key, [&] { return PaintBallPattern(ball); });
+}
+
+void ForgetUnusedBalls(World& world) {
+  world.Shared<MeshCache>().Evict(kBallKey);
+  world.Shared<TextureCache>().Evict(kBallKey);
 }
 
 TrailRenderer& AddBallTrail(Object& ball) {

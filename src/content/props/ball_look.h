@@ -15,6 +15,8 @@ inline constexpr int kMoneyBallLook = 29;
 
 // Gives the renderer the mesh and material of a ball. An unknown code is ball 0.
 void DressBall(MeshRenderer& renderer, int code);
+// Drops the meshes and painted coats of the balls that nothing wears.
+void ForgetUnusedBalls(World& world);
 
 // The streak behind a ball at its playing scale. It shows only while the ball moves fast.
 TrailRenderer& AddBallTrail(Object& ball);
