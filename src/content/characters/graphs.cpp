@@ -4,6 +4,7 @@
 
 #include "content/characters/character.h"
 #include "content/characters/clip_baker.h"
+#include "content/models/data.h"
 #include "engine/render/mesh_cache.h"
 
 namespace rimguard {
@@ -11,14 +12,16 @@ namespace {
 
 constexpr std::string_view kFirstState = "Idle";
 
-Json ReadGraphFile(std::string_view name) {
-  return ParseAsset(fmt::format("animation/{}.json", name));
+// Read once a world: graphs that extend one another read the same files again and again.
+const Json& ReadGraphFile(World& world, std::string_view name) {
+  return data::File(world, fmt::format("animation/{}.json", name));
 }
 
 // A file's own poses, over those of the graph it extends.
-Json PosesOf(const Json& file) {
+Json PosesOf(World& world, const Json& file) {
   const Json& base = Member(file, "extends");
-  Json poses = base.is_null() ? Json::object() : PosesOf(ReadGraphFile(base.get<std::string>()));
+  Json poses = base.is_null() ? Json::object()
+                              : PosesOf(world, ReadGraphFile(world, base.get<std::string>()));
   poses.update(file.value("poses", Json::object()));
   return poses;
 }
@@ -43,8 +46,8 @@ void Inherit(AnimatorGraph& graph, const AnimatorGraph& base, const Json& ownSta
 }
 
 AnimatorGraphPtr BuildGraph(World& world, std::string_view name) {
-  const Json file = ReadGraphFile(name);
-  const Json poses = PosesOf(file);
+  const Json& file = ReadGraphFile(world, name);
+  const Json poses = PosesOf(world, file);
   const Json& states = Member(file, "states");
   auto graph = std::make_shared<AnimatorGraph>();
   for (const auto& state : states.items()) {

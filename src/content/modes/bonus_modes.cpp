@@ -17,7 +17,7 @@ namespace {
 void FillDunkPerformer(DunkPerformer& dunk, World& world) {
   dunk.ballTemplate = BuildBall;
   dunk.dunkingBar = BuildTimingBar;
-  dunk.dunkerController = CharacterGraph(world, "dunker");
+  dunk.dunkerController = [&world] { return CharacterGraph(world, "dunker"); };
   dunk.BlockerTemplate = BuildDunkBlocker;
   dunk.OverTheCarTemplate = [](World& in) -> DunkCar& { return BuildDunkCar(in); };
   dunk.BovandirTemplate = BuildSeeSawAnimal;
@@ -54,7 +54,7 @@ void AddBonusModes(GameController& level) {
   shooter.ballTemplate = BuildBall;
   shooter.ballStandTemplate = BuildBallStand;
   shooter.dunkingBar = BuildTimingBar;
-  shooter.shooterController = CharacterGraph(world, "challenge_shooter");
+  shooter.shooterController = [&world] { return CharacterGraph(world, "challenge_shooter"); };
   shooter.gemTemplate = BuildFlyingGem;
   shooter.additionText = BuildAdditionText;
   shooter.SetEnabled(false);

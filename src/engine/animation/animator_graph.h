@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,5 +35,8 @@ struct AnimatorGraph {
 };
 
 using AnimatorGraphPtr = std::shared_ptr<const AnimatorGraph>;
+// Gives a graph that is built the first time it is asked for, so that a scene does not pay for the
+// moves of a mode that may never be played in it.
+using AnimatorGraphSource = std::function<AnimatorGraphPtr()>;
 
 }  // namespace rimguard

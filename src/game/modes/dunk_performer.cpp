@@ -30,7 +30,7 @@ void DunkPerformer::OnEnable() {
 
 void DunkPerformer::SetUp() {
   player = level().player;
-  TakeOverScene(*this, Mode(), dunkerController);
+  TakeOverScene(*this, Mode(), dunkerController());
   Object& root = player->object();
   root.SetPosition(kStartSpot);
   if (InScene(Scene::kDunkLevel) || InScene(Scene::kShotLevel)) {

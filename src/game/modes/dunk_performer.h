@@ -22,7 +22,7 @@ class DunkPerformer : public GameComponent {
   // Filled in by the scene.
   Template<BallController> ballTemplate;
   Template<BarController> dunkingBar;
-  AnimatorGraphPtr dunkerController;
+  AnimatorGraphSource dunkerController;
   Template<CharacterRig> BlockerTemplate;
   Template<DunkCar> OverTheCarTemplate;
   Template<Critter> BovandirTemplate;

@@ -32,7 +32,7 @@ class RewardedShooterController final : public GameComponent {
   Template<BallController> ballTemplate;
   Template<BallRack> ballStandTemplate;
   Template<BarController> dunkingBar;
-  AnimatorGraphPtr shooterController;
+  AnimatorGraphSource shooterController;
   Template<Object> gemTemplate;
   Template<Object> additionText;
 

@@ -89,7 +89,7 @@ void ThreePointContestController::OnEnable() {
 
 void ThreePointContestController::SetUp() {
   player = level().player;
-  TakeOverScene(*this, BonusMode::kThreePointContest, shooterController);
+  TakeOverScene(*this, BonusMode::kThreePointContest, shooterController());
   SetUpRacks();
   Object& root = player->object();
   root.SetPose(SpotPose(0));

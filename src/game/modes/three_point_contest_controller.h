@@ -21,7 +21,7 @@ class ThreePointContestController final : public GameComponent {
   Template<BallController> ballTemplate;
   Template<BallRack> ballStandTemplate;
   Template<BarController> shootingBar;
-  AnimatorGraphPtr shooterController;
+  AnimatorGraphSource shooterController;
 
   Ref<PlayerController> player;
   std::array<Ref<BallRack>, kSpots> balls;
