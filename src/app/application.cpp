@@ -3,11 +3,30 @@
 #include <algorithm>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "content/panels/advert_card.h"
 #include "content/scenes/scenes.h"
 #include "game/common/game.h"
 
 namespace rimguard {
+namespace {
+
+// Each scene builds and frees meshes and painted textures of hundreds of kilobytes. Left to itself,
+// glibc raises the size from which it maps a block of its own to the largest block freed, and then
+// keeps such blocks in the heap, where the holes between the blocks that stay keep pages resident:
+// the memory would creep up level after level. A fixed size gives each large block back when it is
+// freed.
+void KeepLargeBlocksOutOfTheHeap() {
+#if defined(__GLIBC__)
+  constexpr int kLargeBlockBytes = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
+}  // namespace
 
 Application::Application(const Host& host)
     : preferences_(host.save),
@@ -23,6 +42,7 @@ Application::Application(const Host& host)
                 .review = review_,
                 .haptics = host.haptics,
                 .links = host.links} {
+  KeepLargeBlocksOutOfTheHeap();
   RemoteVariables tuning;
   tuning.SetRemoteVariables(services_.tuningSource);
   world_.Install<Game>(services_, std::move(tuning));
