@@ -37,10 +37,32 @@ TEST(Pickups, TheThirdKeyOpensTheKeyChestAfterTheWin) {
   Win(play);
   play.Wait(0.5);
   EXPECT_THAT(play.ShownPanels(), ElementsAre("chestPanel"));
-  EXPECT_EQ(play.saved().GetInt(key::kCollectedKeyCount), 0);
   play.Run("ads skip\ntap OpenChest:0\ntap OpenChest:1\ntap OpenChest:2\nuntil CloseChestPanel 7");
+  EXPECT_EQ(play.saved().GetInt(key::kCollectedKeyCount), 0);
   play.Run("tap CloseChestPanel\nwait 0.5");
   EXPECT_THAT(play.ShownPanels(), ElementsAre("levelCompletedPanel"));
+}
+
+// A kill while the chest is open loses neither the keys still unspent nor what the others found.
+TEST(Pickups, TheKeyChestSpendsEachSavedKeyOnlyWithWhatItsBoxHolds) {
+  Playtest play({.level = 4,
+                 .prepareSave = [](SavedState& saved) { saved.SetInt(key::kCollectedKeyCount, 3); },
+                 .tuning = NormalLevels()});
+  play.Until("startPanel");
+  play.game().hub->startPanel->Hide();
+  play.game().hub->OpenKeyChest();
+  play.Wait(0.5);
+  play.Relaunch();
+  EXPECT_EQ(play.saved().GetInt(key::kCollectedKeyCount), 3);
+
+  play.game().hub->startPanel->Hide();
+  play.game().hub->OpenKeyChest();
+  play.Run("wait 0.5\ntap OpenChest:4\nwait 1");
+  const int gems = play.saved().gems();
+  EXPECT_GT(gems, 0);
+  play.Relaunch();
+  EXPECT_EQ(play.saved().GetInt(key::kCollectedKeyCount), 2);
+  EXPECT_EQ(play.saved().gems(), gems);
 }
 
 TEST(Pickups, ACollectedItemIsWornAndOfferedForGoodAfterTheWin) {

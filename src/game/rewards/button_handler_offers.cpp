@@ -132,10 +132,9 @@ void ButtonHandler::HideItemPanels() {
   for (const ItemOffer& offer : ItemOffers()) (this->*offer.panel)->Hide();
 }
 
+// The keys stay saved until the boxes they open have paid, so that a kill never loses them.
 void ButtonHandler::OpenKeyChest() {
   chestPanelWillShown = false;
-  saved().SetInt(key::kCollectedKeyCount, 0);
-  saved().Save();
   chestPanel->Show();
 }
 

@@ -127,6 +127,14 @@ void ChestPanelController::Reveal(int box) {
     ShowPicture(picture, false, rewards[box]);
     gemCounter->Trickle(rewards[box], picture, saved().level(), kPayoutReason);
   }
+  SpendSavedKey();
+}
+
+// With the box's prize, in the same write: a kill before it keeps the key, and one after it the
+// prize. The keys of a "More Keys" video were never saved.
+void ChestPanelController::SpendSavedKey() {
+  saved().SetInt(key::kCollectedKeyCount, std::max(saved().GetInt(key::kCollectedKeyCount) - 1, 0));
+  saved().Save();
 }
 
 void ChestPanelController::ResetKeys() {

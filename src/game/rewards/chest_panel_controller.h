@@ -64,6 +64,7 @@ class ChestPanelController final : public GameComponent {
   void ShowPicture(Object& under, bool best, int gems);
   Sequence FlyKey(int box, int key);
   void Reveal(int box);
+  void SpendSavedKey();
   Sequence ActivateThreeMoreButton();
   Sequence OpenDelayedMarket();
   ChestItem bestReward() const;
