@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -183,6 +184,8 @@ KillTrialResult RunKillTrial(const KillTrialOptions& options) {
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child == 0) {
+    // A parent stopped by hand takes its child with it.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     close(pipes[0]);
     if (log >= 0) dup2(log, STDERR_FILENO);
     PlayUntilKilled(options, pipes[1]);
