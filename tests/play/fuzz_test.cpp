@@ -18,6 +18,8 @@ using Json = nlohmann::json;
 
 constexpr int kSeeds = 4;
 constexpr double kMonkeySeconds = 40;
+// Every feature on, so that every array is read.
+constexpr const char* kEverything = RIMGUARD_TUNING_DIR "/everything.json";
 
 // Of every type a reader might not expect.
 Json HostileValue(Random& random) {
@@ -133,17 +135,35 @@ void GarbleArrays(const std::filesystem::path& path, int seed) {
   std::ofstream(path) << save.dump();
 }
 
+// Each of the menu's panels reads arrays of its own when it opens.
+void VisitTheMenusPanels(Playtest& play) {
+  const std::pair<const char*, const char*> panels[] = {
+      {"OpenMarket", "CloseMarket"},
+      {"OpenDailyQuestsPanel", "CloseDailyQuestsPanel"},
+      {"OpenUpgradePanel", "CloseUpgradePanel"},
+      {"OpenChristmasPanel", "CloseChristmasPanel"},
+      {"OpenThreePointContestOfferPanel", "CloseThreePointContestOfferPanel"}};
+  for (const auto& [open, close] : panels) {
+    if (!play.CanPress(open)) continue;
+    play.Tap(open);
+    play.Wait(1);
+    if (play.CanPress(close)) play.Tap(close);
+    play.Wait(0.5);
+  }
+}
+
 TEST(Fuzz, HostileStoredArraysNeitherStopNorBreakTheGame) {
   const std::filesystem::path folder = testing::TempDir() + "fuzzed-arrays";
   std::filesystem::create_directories(folder);
   for (int seed = 1; seed <= kSeeds; ++seed) {
     const std::filesystem::path path = folder / fmt::format("save{}.json", seed);
     {
-      Playtest first({.level = 1 + seed * 6, .saveFile = path.string()});
+      Playtest first({.level = 1 + seed * 6, .saveFile = path.string(), .tuningFile = kEverything});
       first.Wait(1);
     }
     GarbleArrays(path, seed);
-    Playtest play({.saveFile = path.string()});
+    Playtest play({.saveFile = path.string(), .tuningFile = kEverything});
+    EXPECT_NO_THROW(VisitTheMenusPanels(play)) << play.State();
     PlayAsAMonkey(play, seed);
     const int gems = play.saved().GetInt("Gems");
     play.Relaunch();
