@@ -21,7 +21,7 @@ TEST(Kill, EveryNextStartFindsAllThatHadBeenSaved) {
         (folder / (tuning.empty() ? "default.json" : "everything.json")).string();
     for (int kill = 1; kill <= kKillsPerTuning; ++kill) {
       const KillTrialResult result = RunKillTrial(
-          {.saveFile = save, .tuningFile = tuning, .seed = kill, .mostSecondsBeforeKill = 2});
+          {.saveFile = save, .tuningFile = tuning, .seed = kill, .mostSecondsBeforeKill = 1});
       EXPECT_EQ(result.fault, "") << tuning << ", kill " << kill;
       writes += result.writes;
     }

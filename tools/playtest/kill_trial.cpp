@@ -25,6 +25,8 @@ namespace {
 
 // Simulated seconds of monkey play between two looks at the disk.
 constexpr double kSliceSeconds = 5;
+constexpr double kMostStartSeconds = 120;
+constexpr std::string_view kStarted = "started";
 constexpr std::string_view kRecoveryWords[] = {"cannot be read", "Could not", "Corrupt"};
 
 std::uint64_t Hash(std::string_view text) {
@@ -99,6 +101,7 @@ class WriteWatch {
          .saveFile = options.saveFile,
          .tuningFile = options.tuningFile,
          .watchSave = [&watch](const std::string& text, bool landed) { watch.Saw(text, landed); }});
+    Tell(pipe, std::string(kStarted));
     for (int slice = 0;; ++slice) {
       RunMonkey(play, kSliceSeconds, options.seed * 1000 + slice);
       const SaveReader disk(WhatTheNextStartReads(options.saveFile));
@@ -112,8 +115,9 @@ class WriteWatch {
   _exit(1);
 }
 
-// What the child said until `seconds` had passed, or until it closed the pipe.
-std::string Listen(int pipe, double seconds) {
+// What the child said until `seconds` had passed, until it closed the pipe, or until it said a line
+// that begins with `until`.
+std::string Listen(int pipe, double seconds, std::string_view until = {}) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point end =
       Clock::now() + std::chrono::milliseconds(std::llround(seconds * 1000));
@@ -126,6 +130,8 @@ std::string Listen(int pipe, double seconds) {
     const ssize_t count = read(pipe, block, sizeof block);
     if (count <= 0) break;
     said.append(block, static_cast<std::size_t>(count));
+    if (!until.empty() && ("\n" + said).find(fmt::format("\n{}", until)) != std::string::npos)
+      break;
   }
   return said;
 }
@@ -140,7 +146,10 @@ struct ChildReport {
 ChildReport Parse(const std::string& said, std::string landedBefore) {
   ChildReport report{.landed = std::move(landedBefore)};
   std::istringstream lines(said);
-  for (std::string word, rest; lines >> word && std::getline(lines >> std::ws, rest);) {
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t space = line.find(' ');
+    const std::string word = line.substr(0, space);
+    const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
     if (word == "fault") report.fault = rest;
     if (word == "begun") report.begun = rest;
     if (word != "landed") continue;
@@ -193,8 +202,12 @@ KillTrialResult RunKillTrial(const KillTrialOptions& options) {
   close(pipes[1]);
   if (log >= 0) close(log);
   if (child < 0) return {.fault = "no child process"};
+  // One kill in four may come while the game is still starting; the others count from its start,
+  // however long a busy machine takes over it.
   Random random(options.seed);
-  std::string said = Listen(pipes[0], random.Range(0, 1) * options.mostSecondsBeforeKill);
+  const bool duringStart = random.Below(4) == 0;
+  std::string said = duringStart ? "" : Listen(pipes[0], kMostStartSeconds, kStarted);
+  said += Listen(pipes[0], random.Range(0, 1) * options.mostSecondsBeforeKill);
   kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
