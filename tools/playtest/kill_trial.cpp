@@ -13,6 +13,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <sstream>
 
@@ -183,6 +184,13 @@ std::string NextStartFault(const KillTrialOptions& options, const ChildReport& r
   return lost.empty() ? "" : "the next start did not find what was saved: " + lost;
 }
 
+// So that the next trial on the same save does not overwrite it.
+std::string KeepLogAside(const KillTrialOptions& options) {
+  const std::string log = options.saveFile + ".log";
+  const std::string aside = fmt::format("{}.kill-{}.log", options.saveFile, options.seed);
+  return std::rename(log.c_str(), aside.c_str()) == 0 ? aside : log;
+}
+
 }  // namespace
 
 KillTrialResult RunKillTrial(const KillTrialOptions& options) {
@@ -221,7 +229,7 @@ KillTrialResult RunKillTrial(const KillTrialOptions& options) {
     result.fault = fmt::format("the game stopped by itself, with status {}", status);
   }
   if (result.fault.empty()) result.fault = NextStartFault(options, report);
-  if (!result.fault.empty()) result.fault += fmt::format(" (see {}.log)", options.saveFile);
+  if (!result.fault.empty()) result.fault += " (see " + KeepLogAside(options) + ")";
   return result;
 }
 

@@ -28,7 +28,8 @@ struct KillTrialResult {
 
 // Starts the game in a child process on the save, lets a monkey play it, kills it with SIGKILL at a
 // random moment, and starts it again on what it left. Until the kill, the child checks at moments
-// between frames that all it holds of value has reached the disk. A child's log goes to SAVE.log.
+// between frames that all it holds of value has reached the disk. A child's log goes to SAVE.log,
+// and that of a trial that found a fault is kept as SAVE.kill-SEED.log.
 KillTrialResult RunKillTrial(const KillTrialOptions& options);
 
 }  // namespace rimguard
