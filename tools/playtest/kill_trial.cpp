@@ -228,7 +228,11 @@ KillTrialResult RunKillTrial(const KillTrialOptions& options) {
   if (result.fault.empty() && !(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) {
     result.fault = fmt::format("the game stopped by itself, with status {}", status);
   }
-  if (result.fault.empty()) result.fault = NextStartFault(options, report);
+  try {
+    if (result.fault.empty()) result.fault = NextStartFault(options, report);
+  } catch (const std::exception& error) {
+    result.fault = fmt::format("the next start failed: {}", error.what());
+  }
   if (!result.fault.empty()) result.fault += " (see " + KeepLogAside(options) + ")";
   return result;
 }
