@@ -132,7 +132,7 @@ void ButtonHandler::HideItemPanels() {
   for (const ItemOffer& offer : ItemOffers()) (this->*offer.panel)->Hide();
 }
 
-// The keys stay saved until the boxes they open have paid, so that a kill never loses them.
+// The chest takes the saved keys, but the save lets them go only as its boxes pay.
 void ButtonHandler::OpenKeyChest() {
   chestPanelWillShown = false;
   chestPanel->Show();

@@ -127,13 +127,14 @@ void ChestPanelController::Reveal(int box) {
     ShowPicture(picture, false, rewards[box]);
     gemCounter->Trickle(rewards[box], picture, saved().level(), kPayoutReason);
   }
-  SpendSavedKey();
+  SpendSavedKeys(revealedCount_ + 1);
 }
 
-// With the box's prize, in the same write: a kill before it keeps the key, and one after it the
-// prize. The keys of a "More Keys" video were never saved.
-void ChestPanelController::SpendSavedKey() {
-  saved().SetInt(key::kCollectedKeyCount, std::max(saved().GetInt(key::kCollectedKeyCount) - 1, 0));
+// All the saved keys go to the chest, as it opens; but they leave the save with the first three
+// boxes' prizes, each in the same write, so that a kill mid-chest loses neither keys nor prizes.
+void ChestPanelController::SpendSavedKeys(int revealed) {
+  const int left = std::max(kKeyCount - revealed, 0);
+  saved().SetInt(key::kCollectedKeyCount, std::min(saved().GetInt(key::kCollectedKeyCount), left));
   saved().Save();
 }
 
