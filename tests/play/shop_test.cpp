@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/characters/dresser.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/common/item_categories.h"
 #include "game/level/game_controller.h"
 #include "game/level/player_controller.h"
@@ -275,12 +278,22 @@ TEST(Shop, TheVideoForARandomUnlockGoesWithTheBuyButton) {
   EXPECT_FALSE(play.IsShown("WatchVideoToBuyRandom:Sneaker"));
 }
 
-TEST(Shop, TheShowcaseTabsPreviewThePlayerWorn) {
+bool ShowsAMesh(const Object& object) {
+  const auto* renderer = object.Get<MeshRenderer>();
+  if (renderer != nullptr && renderer->mesh && !renderer->mesh->vertices.empty()) return true;
+  const auto& children = object.children();
+  return std::any_of(children.begin(), children.end(),
+                     [](const Object* child) { return ShowsAMesh(*child); });
+}
+
+TEST(Shop, TheShowcaseTabsPreviewThePlayerWornAndNoStickerIsShownAsAnEmptyBadge) {
   Playtest play(WithGems(0, kAllTabs));
   OpenShop(play);
   for (const std::string_view tab : {"ChangeMainTab:16", "ChangeMainTab:17"}) {
-    // Sticker 0 is none, which leaves the preview empty.
-    play.Run(fmt::format("tap ChangeMainTab:14\ntap ChangeTab:15\ntap {}", tab));
+    play.Run("tap ChangeMainTab:14\ntap ChangeTab:15");
+    ASSERT_TRUE(Shop(play).preview->currentObject);
+    EXPECT_TRUE(ShowsAMesh(*Shop(play).preview->currentObject));
+    play.Tap(tab);
     const Ref<Object>& model = Shop(play).preview->currentObject;
     ASSERT_TRUE(model) << tab;
     EXPECT_NE(model->Get<MenuPlayerController>(), nullptr) << tab;
