@@ -43,7 +43,8 @@ void ThrowGems(World& world, const Template<Object>& gemTemplate, Vec3 from, int
     Object& gem = gemTemplate.SpawnAt(world, from);
     gem.SetRotation(Euler(-90, 0, 0));
     // Whole degrees apart, as the even spacing has always been counted.
-    const float angle = glm::radians(static_cast<float>(i * 360 / thrown));
+    const int degrees = i * 360 / thrown;
+    const float angle = glm::radians(static_cast<float>(degrees));
     if (auto* body = gem.Get<RigidBody>()) {
       body->AddForce({kSpread * std::sin(angle), kRise, kSpread * std::cos(angle)});
     }
