@@ -233,6 +233,26 @@ TEST(Shop, EveryItemThatTheShopSellsCanBeHadForGemsOrVideos) {
   }
 }
 
+// Each video counts for the item pressed last and reports itself; the last one needed unlocks it.
+TEST(Shop, AnItemsVideosCountUpToItsUnlockAndEachIsReported) {
+  Playtest play(WithGems(0));
+  OpenShop(play);
+  play.Run("ads finish\ntap ChangeMainTab:1\ntap ChangeTab:5");
+  for (int video = 1; video <= 3; ++video) {
+    play.Run("tap SelectSneakers:19\nwait 0.1");
+    EXPECT_EQ(play.saved().GetBoolAt("OwnedSneakers", 19), video == 3) << video;
+  }
+  EXPECT_EQ(EquippedItem(play.saved(), MainCategories::Sneaker), 19);
+  EXPECT_THAT(
+      play.EventsNamed("RW_Shop"),
+      ElementsAre(HasSubstr(R"("EpicSneakerCode":19)"), HasSubstr(R"("Watched Video Count":1)"),
+                  HasSubstr(R"("EpicSneakerCode":19)"), HasSubstr(R"("Watched Video Count":2)"),
+                  HasSubstr(R"("EpicSneakerCode":19)"), HasSubstr(R"("Watched Video Count":3)")));
+  // A declined video counts nothing.
+  play.Run("ads skip\ntap SelectSneakers:20\nwait 0.1");
+  EXPECT_EQ(play.saved().GetIntAt("totalVideosWatchedSneakers", 20), 0);
+}
+
 TEST(Shop, AVideoPaysForARandomUnlockOfThePageOnScreen) {
   struct Page {
     std::string_view tabs;
