@@ -100,8 +100,7 @@ void BuildChestPanel(Object& canvas, Hub& hub) {
   chest.flyingKey = BuildFlyingKey;
   chest.itemPicture = BuildItemPicture;
   chest.gemPicture = BuildGemPicture;
-  chest.threeMoreButton = panel.body
-                              .VideoButton("+3 Keys", At(anchor::kBottom, {0, 260}, kButtonSize),
+  chest.threeMoreButton = card.VideoButton("+3 Keys", At(anchor::kBottom, {0, 150}, kButtonSize),
                                            Bind("ClaimMoreKeys", hub, &Hub::ClaimMoreKeys))
                               .Pulsing()
                               .Hidden()
