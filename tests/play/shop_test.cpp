@@ -395,6 +395,22 @@ TEST(Shop, PagesFollowTheFingerAndSnapAndADragFromASlotPressesNothing) {
   EXPECT_TRUE(play.IsShown("BuyRandomItem:Player"));
 }
 
+// A hat claim opens the shop on the hats that videos unlock, and the claim is used up.
+TEST(Shop, AClaimOpensTheHatsOnTheirVideoPage) {
+  Playtest play(WithGems(1000));
+  play.Until("OpenMarket");
+  play.game().market.openPanelNumber = 2;
+  play.game().market.comingFromClaim = true;
+  play.game().hub->marketPanel->Show();
+  play.Wait(1);
+  EXPECT_EQ(Shop(play).pages[kHatPager], 1);
+  EXPECT_FALSE(play.game().market.comingFromClaim);
+  EXPECT_THAT(play.ShownTexts(), Contains("WATCH VIDEO TO UNLOCK"));
+  EXPECT_FALSE(play.IsShown("BuyRandomItem:Hat"));
+  EXPECT_FALSE(play.IsShown("WatchVideoToEarnCoin"));
+  EXPECT_TRUE(play.CanPress("SelectHat:6"));
+}
+
 TEST(Shop, ASaleShowsBadgesAndBothPricesAndChargesTheSalePrice) {
   Playtest play(WithGems(1000, R"("store_discount_feature": true, "store_discount_percent": 25,
       "store_discount_duration": 24, "store_discount_number": 1,
