@@ -77,6 +77,14 @@ MeshPtr ArrowMesh() {
   builder.Extrusion(Needle(0.02F, 0.1F, 0.16F, 0.03F), kDepth)
       .Move({0, 0, kDepth * 0.4F})
       .Paint(kFrame);
+  // A head beyond the rim marks where the needle points without covering any zone.
+  builder.Extrusion({{0, kOuter + 0.1F}, {0.075F, kOuter + 0.3F}, {-0.075F, kOuter + 0.3F}}, kDepth)
+      .Move({0, 0, kDepth * 1.2F})
+      .Paint(kWhite);
+  builder
+      .Extrusion({{0, kOuter + 0.04F}, {0.115F, kOuter + 0.34F}, {-0.115F, kOuter + 0.34F}}, kDepth)
+      .Move({0, 0, kDepth * 0.4F})
+      .Paint(kFrame);
   builder.Cylinder(0.16F, kDepth * 3, 20).Rotate(90, 0, 0).Move({0, 0, kDepth}).Paint(kFrame);
   builder.Cylinder(0.1F, kDepth * 3.4F, 20)
       .Rotate(90, 0, 0)
