@@ -8,6 +8,7 @@
 #include "game/rewards/chest_panel_controller.h"
 #include "game/shell/button_handler.h"
 #include "play/bonus_play.h"
+#include "play/gem_ledger.h"
 #include "play/level_play.h"
 #include "playtest/bot/leap_planner.h"
 
@@ -113,9 +114,11 @@ TEST(RoadsByPlay, TheChristmasPrizeIsWonThroughTheContestUnderTheFullTuning) {
                  .tuningFile = std::string(RIMGUARD_TUNING_DIR) + "/everything.json"});
   play.Run(
       "ads finish\nuntil OpenChristmasPanel\ntap OpenChristmasPanel\ntap OpenDunkContestPanel");
+  GemLedger ledger(play);
   const std::string move = fmt::format("OpenDunk:{}", kSlamMove);
   play.Run("tap " + move);
-  EXPECT_EQ(play.saved().gems(), 0);
+  ledger.Settle();
+  EXPECT_EQ(ledger.balance(), 0);
   for (int round = 0; round < 6; ++round) {
     SCOPED_TRACE(round);
     play.Run(fmt::format("until {0}\ntap {0}", move));
@@ -125,6 +128,7 @@ TEST(RoadsByPlay, TheChristmasPrizeIsWonThroughTheContestUnderTheFullTuning) {
     if (round < 5) play.Run("tap CompleteLevel");
   }
   EXPECT_TRUE(play.saved().GetBoolAt("OwnedChristmases", 0));
+  ledger.Settle();
   play.Run("tap GetSanta\nuntil marketPanel 3");
   EXPECT_EQ(play.game().market.openPanelNumber, MarketEntry::kChristmasTab);
 }
