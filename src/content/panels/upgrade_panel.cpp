@@ -56,10 +56,10 @@ MeshPtr Podium() {
 Object& BuildPreview(World& world, int code) {
   Object& preview = BuildRewardVisual(world, MainCategories::Player, code);
   // Under his soles, in his own units.
-  Object& player = *preview.Find("player");
-  Object& podium = player.AddChild("Podium");
-  podium.Add<MeshRenderer>(world.Shared<MeshCache>().Get("upgrade/podium", Podium),
-                           Material{.gloss = 0.3F, .rim = 0});
+  Object* player = preview.Find("player");
+  if (player == nullptr) return preview;
+  player->AddChild("Podium").Add<MeshRenderer>(
+      world.Shared<MeshCache>().Get("upgrade/podium", Podium), Material{.gloss = 0.3F, .rim = 0});
   return preview;
 }
 
