@@ -61,6 +61,21 @@ TEST(ItemGifts, AfterATripledLevelTheItemIsGivenWithoutASecondVideo) {
   play.Until("startPanel", 3);
 }
 
+// The boss just beaten, won by the bot, joins the team.
+TEST(ItemGifts, AfterATripledBossLevelTheCharacterIsGiven) {
+  Playtest play({.level = 5,
+                 .tuning = NormalLevels(R"("new_level_order_version_1_77": "Boss")"),
+                 .scene = "Boss"});
+  const int boss = play.saved().GetInt(key::kCurrentBossIndex);
+  play.Run("ads finish\nuntil StartGame\nautoplay 1");
+  play.Run("until ClaimCollectableReward 20\nwait 1\ntap ClaimCollectableReward");
+  play.Run("until GiveCharacterReward 8\nwait 0.5\ntap GiveCharacterReward\nuntil marketPanel 3");
+  EXPECT_TRUE(play.saved().GetBoolAt("OwnedPlayers", boss));
+  EXPECT_EQ(play.saved().GetInt("lastSelectedOwnedPlayer"), boss);
+  EXPECT_EQ(play.game().market.openPanelNumber, 12);
+  EXPECT_THAT(play.EventsNamed("RW_SpecialOffer"), IsEmpty());
+}
+
 TEST(ItemGifts, APlainPayoutStillAsksAVideoForTheItem) {
   Playtest play({.level = 3, .tuning = NormalLevels()});
   play.Run("ads skip");
