@@ -69,6 +69,9 @@ TEST(UpgradePanel, EachUpgradeHasThePreviewPlayItsMove) {
     EXPECT_EQ(preview->state(), move);
     EXPECT_TRUE(play.WaitFor([&] { return preview->IsIn("Idle"); }, 2.5));
   }
+  // A leap bought in the middle of another move is not lost.
+  play.Run("tap UpgradeEnergyCapacity\nwait 0.3\ntap UpgradeHeight\nwait 0.2");
+  EXPECT_EQ(preview->state(), "Spring");
 }
 
 }  // namespace
