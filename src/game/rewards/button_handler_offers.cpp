@@ -39,6 +39,32 @@ void ButtonHandler::GiveItemReward(const ItemOffer& offer, bool completed) {
   RouteAfterItemClaim(offer);
 }
 
+void ButtonHandler::GiveSneakerReward() { GiveItemWithoutVideo(MainCategories::Sneaker); }
+void ButtonHandler::GiveHatReward() { GiveItemWithoutVideo(MainCategories::Hat); }
+void ButtonHandler::GiveSleeveReward() { GiveItemWithoutVideo(MainCategories::Sleeve); }
+void ButtonHandler::GiveBagReward() { GiveItemWithoutVideo(MainCategories::Bag); }
+void ButtonHandler::GiveBallReward() { GiveItemWithoutVideo(MainCategories::Ball); }
+void ButtonHandler::GiveCharacterReward() { GiveItemWithoutVideo(MainCategories::Player); }
+
+// The kind comes from the panel, not from the collectable order, and nothing is reported.
+void ButtonHandler::GiveItemWithoutVideo(MainCategories kind) {
+  const ItemOffer& offer = OfferOf(kind);
+  ItemRewardPanelController& panel = *(this->*offer.panel)->Get<ItemRewardPanelController>();
+  if (panel.settled()) return;
+  panel.Settle();
+  (quests().*offer.countUnlock)();
+  if (kind == MainCategories::Player) {
+    MakeOwnCurrentBoss();
+  } else {
+    const ItemCategory& category = offer.kind();
+    const int slot = OfferSlot(saved().GetInt(category.offerCounterKey) - 1, offer.count());
+    saved().SetBoolAt(category.ownedKey, slot, true);
+    saved().SetInt(category.equippedKey, slot);
+    saved().Save();
+  }
+  RouteAfterItemClaim(offer);
+}
+
 void ButtonHandler::MakeOwnInGameItem() {
   const int position = saved().GetInt(key::kCurrentIndexInCollectableArray) - 1;
   const ItemCategory* kind = FindCategory(CollectableKind(tuning(), position));
