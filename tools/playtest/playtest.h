@@ -40,6 +40,8 @@ struct PlaytestOptions {
   // Replaces `tuning`.
   std::string tuningFile;
   std::string eventsFile;
+  // Told of each write of the save as it starts, and again once it has landed.
+  std::function<void(const std::string& text, bool landed)> watchSave;
   // Whether events() keeps every event. A long run that reads none can leave it off, so that its
   // memory does not grow with the events.
   bool keepEvents = true;
@@ -135,6 +137,7 @@ class Playtest final : private Haptics, private Links {
   SimulatedCalendar calendar_;
   std::unique_ptr<Files> files_;
   std::unique_ptr<SaveFile> save_;
+  std::unique_ptr<SaveStore> watchedSave_;
   std::unique_ptr<Application> application_;
   std::unique_ptr<OffscreenContext> offscreen_;
   FrameStats stats_;

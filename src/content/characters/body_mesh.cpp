@@ -21,8 +21,10 @@ class Tailor {
 
   MeshPtr Build() {
     builder_.mesh().vertices.reserve(kUsualVertexCount);
-    for (const Json& piece : look_.at("wear")) {
+    for (const auto& [slot, piece] : look_.at("wear").items()) {
+      const MeshPart::Mark start = builder_.mark();
       for (const Json& shape : Piece(piece)) Add(shape);
+      Refit(builder_.Since(start), slot);
     }
     ApplyBuild(builder_.All(), Member(look_, "build"));
     return builder_.Build();
@@ -50,6 +52,15 @@ class Tailor {
     const std::string side = shape.value("side", "right");
     if (side == "both") SwapSides(part.Mirror());
     if (side == "left") SwapSides(part.Scale({-1, 1, 1}));
+  }
+
+  // A look whose head is bigger than the one the pieces were modelled on, such as a robot's box,
+  // scales what is worn in a slot about a point of the head, so that a hat sits on top of it.
+  void Refit(const MeshPart& part, const std::string& slot) const {
+    const Json& fit = Member(Member(look_, "fits"), slot);
+    if (fit.empty()) return;
+    const Vec3 about = ToVec3(fit.at("about"));
+    part.Move(-about).Scale(ToVec3(fit.at("scale"), Vec3(1))).Move(about);
   }
 
   // On the loft that is the first shape of whatever is worn in that slot.
