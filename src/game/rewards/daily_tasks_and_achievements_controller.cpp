@@ -113,8 +113,13 @@ void DailyTasksAndAchievementsController::CheckDailyTaskCompleted(
 void DailyTasksAndAchievementsController::CheckAchivementCompleted(
     const std::vector<QuestTab>& selectedTabs) {
   const std::vector<bool> claimed = saved().GetBools(key::kCollectedAchievements);
-  std::vector<bool> completed(kAchievements.size());
-  for (std::size_t id = 0; id < std::min(kAchievements.size(), selectedTabs.size()); ++id) {
+  std::vector<bool> completed = saved().GetBools(key::kCompletedAchievements);
+  completed.resize(kAchievements.size());
+  // The saved count says how many of the goals are drawn; the rest keep what they last showed.
+  const std::size_t count =
+      std::min({static_cast<std::size_t>(std::max(saved().GetInt(key::kTotalAchivementsCount), 0)),
+                kAchievements.size(), selectedTabs.size(), claimed.size()});
+  for (std::size_t id = 0; id < count; ++id) {
     const Achievement& goal = kAchievements[id];
     selectedTabs[id].label->text = achivementsTexts[id];
     completed[id] = CheckSelectedTab(selectedTabs[id], saved().GetInt(goal.progressKey),
