@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/rewards/chest_panel_controller.h"
+#include "game/rewards/daily_quests_panel_controller.h"
 #include "game/shell/button_handler.h"
 #include "play/level_play.h"
 
@@ -192,6 +193,29 @@ TEST(QuestPanels, TheQuestsChangeAtLocalMidnightAcrossAChangeOfTheClocks) {
     advanceTo(15 * 60);
     EXPECT_EQ(play.saved().GetDateTime(key::kLaunchDate), midnight);
   }
+}
+
+}  // namespace
+}  // namespace rimguard
+
+namespace rimguard {
+namespace {
+
+// A slot holds another quest each day: its picture is what the quest of the day pays.
+TEST(QuestPanels, EachRowShowsWhatItsOwnQuestPays) {
+  PlaytestOptions options = DoneQuests();
+  options.prepareSave = [prepare = options.prepareSave](SavedState& saved) {
+    prepare(saved);
+    saved.SetInts("ActiveDailyQuests", {1, 18, 13, 15, 24});
+  };
+  Playtest play(options);
+  OpenQuests(play);
+  std::vector<std::string_view> pictures;
+  for (const QuestTab& tab :
+       play.game().hub->dailyQuestsPanel->Get<DailyQuestsPanelController>()->DailyQuestsTabs) {
+    pictures.push_back(tab.rewardPicture->sprite.icon);
+  }
+  EXPECT_THAT(pictures, ElementsAre("key", "gem", "key", "key", "gem"));
 }
 
 }  // namespace

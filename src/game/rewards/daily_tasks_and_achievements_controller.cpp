@@ -103,6 +103,11 @@ void DailyTasksAndAchievementsController::CheckDailyTaskCompleted(
     if (slot >= ids.size()) continue;
     const DailyQuest& quest = kDailyQuests[ids[slot]];
     tab.label->text = dailyTasksTexts[ids[slot]];
+    // A slot holds a different quest each day, so its picture follows what this one pays.
+    if (tab.rewardPicture) {
+      const bool key = Cycling(tuning().dailyQuestsRewards_Version_1_79, ids[slot]) == -1;
+      tab.rewardPicture->sprite.icon = key ? "key" : "gem";
+    }
     completed[slot] = CheckSelectedTab(tab, saved().GetInt(quest.counterKey),
                                        tuning().*quest.target, claimed[slot]);
   }
