@@ -7,6 +7,7 @@
 #include "content/items/item_model.h"
 #include "engine/render/camera.h"
 #include "game/common/layers.h"
+#include "game/rewards/chest_rewards.h"
 #include "game/shop/item_pictures.h"
 #include "game/shop/market_controller.h"
 
@@ -171,13 +172,8 @@ Object& BuildKeyPicture(World& world) {
 }
 
 Object& BuildAchievementPicture(World& world, int index) {
-  constexpr std::array<ItemRef, 6> kItems{{kMascotItem,
-                                           {MainCategories::Ball, 25},
-                                           {MainCategories::Ball, 26},
-                                           {MainCategories::Hoop, 7},
-                                           {MainCategories::Sticker, 7},
-                                           {MainCategories::Sneaker, 24}}};
-  const ItemRef item = kItems[std::clamp(index, 0, 5)];
+  const ItemRef item =
+      kAchievementItems[std::clamp(index, 0, static_cast<int>(kAchievementItems.size()) - 1)];
   const std::string name =
       item == kMascotItem ? "Mascot" : ItemName(world, item.category, item.code);
   return BuildPictureOf(world, item, name);
