@@ -379,3 +379,51 @@ TEST(ItemOffers, TheSneakerIsShownBeforeTheRewardCameraLikeEveryOtherItem) {
 
 }  // namespace
 }  // namespace rimguard
+
+namespace rimguard {
+namespace {
+
+// Fans and cheerleaders raise the base of the level's pay, never what the blocks add; the labels
+// keep a fraction that the payout drops.
+TEST(LevelEarnings, UpgradesRaiseTheBaseAndThePayoutDropsTheFraction) {
+  struct Case {
+    int fans;
+    int cheerleaders;
+    int levelEarning;
+    const char* plain;
+    const char* tripled;
+    int paid;
+  };
+  for (const Case& c :
+       {Case{4, 2, 100, "+215", "+645", 215}, Case{2, 1, 75, "+157.5", "+472.5", 157},
+        Case{1, 1, 100, "+175", "+525", 175}}) {
+    SCOPED_TRACE(c.plain);
+    Playtest play({.level = 4,
+                   .prepareSave =
+                       [c](SavedState& saved) {
+                         saved.SetInt(key::kFanLevel, c.fans);
+                         saved.SetInt(key::kCheerleaderLevel, c.cheerleaders);
+                       },
+                   .tuning = NormalLevels(fmt::format(R"("Level Earning": {})", c.levelEarning))});
+    Win(play);
+    play.Until("GetLevelEarning", 6);
+    EXPECT_THAT(play.ShownTexts(), testing::IsSupersetOf({c.plain, c.tripled}));
+    play.Run("tap GetLevelEarning\nwait 4");
+    EXPECT_EQ(play.saved().gems(), c.paid);
+  }
+
+  // A loss pays half the base, raised alike: 0.4 × 50 + 50 + 2 × 25.
+  Playtest lost({.level = 7,
+                 .prepareSave =
+                     [](SavedState& saved) {
+                       saved.SetInt(key::kFanLevel, 4);
+                       saved.SetInt(key::kCheerleaderLevel, 2);
+                     },
+                 .tuning = NormalLevels(R"("use_rewarded_game_over_panel": true)")});
+  Lose(lost);
+  lost.Until("GetGameOverLevelEarning", 6);
+  EXPECT_THAT(lost.ShownTexts(), testing::IsSupersetOf({"+120", "+360"}));
+}
+
+}  // namespace
+}  // namespace rimguard
