@@ -11,7 +11,7 @@ namespace {
 
 constexpr Color kMissingKey{0, 0, 0, 220.0F / 255};
 constexpr float kLockedChestScale = 0.75F;
-constexpr float kPulseScale = 1.12F;
+constexpr float kPulseScale = 1.07F;
 constexpr float kPulseSeconds = 0.6F;
 
 void OpenChest(GameComponent& from, ChestClaim claim) {
