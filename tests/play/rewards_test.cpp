@@ -316,6 +316,25 @@ TEST(KeyChest, ThreeKeysNeverFindTheBestRewardAndSixAlwaysDo) {
   }
 }
 
+// A gem box pays 30, 40 or 50, and shows what it held as a plain amount.
+TEST(KeyChest, EachGemBoxPaysWhatItShows) {
+  Playtest play({.level = 4, .tuning = NormalLevels()});
+  OpenKeyChest(play);
+  OpenThree(play, true);
+  play.Wait(2.5);
+  const ChestPanelController& chest = KeyChest(play);
+  int paid = 0;
+  for (int box = 0; box < 9; ++box) {
+    if (!chest.openedButtons[box]) continue;
+    SCOPED_TRACE(box);
+    EXPECT_THAT(chest.rewards[box], testing::AnyOf(30, 40, 50));
+    EXPECT_THAT(play.ShownTexts(), Contains(std::to_string(chest.rewards[box])));
+    EXPECT_THAT(play.ShownTexts(), testing::Not(Contains(fmt::format("+{}", chest.rewards[box]))));
+    paid += chest.rewards[box];
+  }
+  EXPECT_EQ(play.saved().gems(), paid);
+}
+
 TEST(KeyChest, TheNinthBoxLeavesOnceAndTheNextChestIsFresh) {
   Playtest play({.level = 4, .tuning = NormalLevels()});
   play.Run("ads finish");

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <utility>
 
 #include "content/items/item_model.h"
@@ -155,14 +156,26 @@ Object& BuildItemPicture(World& world, MainCategories category, int code) {
   return BuildPictureOf(world, {category, code}, ItemName(world, category, code));
 }
 
-Object& BuildGemPicture(World& world, int amount) {
+namespace {
+
+Object& GemPicture(World& world, std::string amount) {
   const Widget picture(CreateNode(world, "Gem Picture", Vec2(0)));
   RectOf(picture.node()).anchorMin = {0, 0};
   RectOf(picture.node()).anchorMax = {1, 1};
   picture.Icon("gem", At({0, 20}, Vec2(140)));
-  picture.Label(fmt::format("+{}", amount), At(anchor::kBottom, {0, 30}, {260, 60}),
+  picture.Label(std::move(amount), At(anchor::kBottom, {0, 30}, {260, 60}),
                 Lettering(54, kGemCyan));
   return picture.node();
+}
+
+}  // namespace
+
+Object& BuildGemPicture(World& world, int amount) {
+  return GemPicture(world, fmt::format("+{}", amount));
+}
+
+Object& BuildGemAmountPicture(World& world, int amount) {
+  return GemPicture(world, std::to_string(amount));
 }
 
 Object& BuildKeyPicture(World& world) {
