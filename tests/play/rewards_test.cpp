@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "engine/ui/rect.h"
 #include "game/level/player_controller.h"
 #include "game/rewards/chest_panel_controller.h"
 #include "game/rewards/dynamic_reward_bar_controller.h"
@@ -442,6 +443,39 @@ TEST(LevelEarnings, UpgradesRaiseTheBaseAndThePayoutDropsTheFraction) {
   Lose(lost);
   lost.Until("GetGameOverLevelEarning", 6);
   EXPECT_THAT(lost.ShownTexts(), testing::IsSupersetOf({"+120", "+360"}));
+}
+
+}  // namespace
+}  // namespace rimguard
+
+namespace rimguard {
+namespace {
+
+// Whichever claim a level-end panel offers, its button stands wholly on screen, above the plain
+// payout's, on every shape of phone.
+TEST(MultiplierBars, EveryClaimStandsOnScreenAboveTheNoThanks) {
+  for (const glm::ivec2 size :
+       {glm::ivec2(720, 960), glm::ivec2(540, 960), glm::ivec2(540, 1260)}) {
+    SCOPED_TRACE(size.y);
+    Playtest play(
+        {.level = 4, .tuning = NormalLevels(R"("Use Dynamic Reward Bar": true)"), .size = size});
+    Win(play);
+    auto& panel = *play.game().hub->levelCompletedPanel->Get<LevelCompletedPanelController>();
+    using Choice = RewardBars::Choice;
+    // The panel's buttons begin with those of the plain claim and the two bars.
+    const std::pair<Choice, int> claims[] = {
+        {Choice::kStatic, 0}, {Choice::kV1, 1}, {Choice::kV2, 2}};
+    for (const auto& [choice, button] : claims) {
+      SCOPED_TRACE(button);
+      panel.bars.Show(choice);
+      panel.noThanksButton->Show();
+      play.Frame();
+      const Box claim = RectOf(panel.buttons[button]->object()).frame().Bounds();
+      const Box decline = RectOf(*panel.noThanksButton).frame().Bounds();
+      EXPECT_GT(claim.min.y, decline.max.y);
+      EXPECT_GE(decline.min.y, 0);
+    }
+  }
 }
 
 }  // namespace
