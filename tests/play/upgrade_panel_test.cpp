@@ -3,6 +3,8 @@
 
 #include "game/level/energy_bar_controller.h"
 #include "game/level/incremental_controller.h"
+#include "game/shell/button_handler.h"
+#include "game/shell/upgrade_panel_controller.h"
 #include "play/level_play.h"
 
 namespace rimguard {
@@ -39,6 +41,9 @@ TEST(UpgradePanel, TheLastHeightCanBeBoughtAndThenItIsMaxed) {
   play.Run("until OpenUpgradePanel\ntap OpenUpgradePanel\nwait 0.5\ntap UpgradeHeight\nwait 0.2");
   EXPECT_EQ(play.saved().GetInt(key::kHeightIncrementalLevel), 23);
   EXPECT_FALSE(play.CanPress("UpgradeHeight"));
+  // Finished, it keeps its colours, as the menu's finished upgrades do.
+  const auto& upgrades = *play.game().hub->upgradePanel->Get<UpgradePanelController>();
+  EXPECT_FALSE(upgrades.buttons[UpgradePanelController::kHeight].button->greysOut);
   EXPECT_TRUE(play.IsShown("CloseUpgradePanel"));
   play.Run("tap CloseUpgradePanel\nwait 0.3");
   EXPECT_THAT(play.ShownPanels(), ElementsAre("startPanel"));

@@ -158,10 +158,9 @@ void ButtonHandler::HideItemPanels() {
   for (const ItemOffer& offer : ItemOffers()) (this->*offer.panel)->Hide();
 }
 
+// The chest takes the saved keys, but the save lets them go only as its boxes pay.
 void ButtonHandler::OpenKeyChest() {
   chestPanelWillShown = false;
-  saved().SetInt(key::kCollectedKeyCount, 0);
-  saved().Save();
   chestPanel->Show();
 }
 

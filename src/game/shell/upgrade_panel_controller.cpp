@@ -90,6 +90,8 @@ void UpgradePanelController::RefreshButtons() {
     button.priceLook->SetShown(!maxed);
     button.maxedLook->SetShown(maxed);
     button.button->interactable = !maxed && saved().gems() >= price;
+    // Greyed while it cannot be afforded; a finished upgrade keeps its colours.
+    button.button->greysOut = !maxed;
     if (!maxed) button.costText->SetNumber(price);
   }
 }
