@@ -220,3 +220,31 @@ TEST(QuestPanels, EachRowShowsWhatItsOwnQuestPays) {
 
 }  // namespace
 }  // namespace rimguard
+
+namespace rimguard {
+namespace {
+
+// A locked Silver chest sits small and still; a full quest bar makes it beat and lets it be taken.
+TEST(QuestPanels, TheSilverChestBeatsOnlyOnceTheBarIsFull) {
+  for (const int claimed : {4, 5}) {
+    SCOPED_TRACE(claimed);
+    Playtest play(DoneQuests());
+    play.saved().SetInt(key::kCompletedDailyQuestCount, claimed);
+    OpenQuests(play);
+    const auto& panel = *play.game().hub->dailyQuestsPanel->Get<DailyQuestsPanelController>();
+    const Object& chest = panel.silverChest->object();
+    const float before = chest.localScale().x;
+    play.Wait(0.3);
+    EXPECT_EQ(play.CanPress("GiveSpecialReward"), claimed == 5);
+    EXPECT_EQ(panel.silverChestHighlight->shownSelf(), claimed == 5);
+    if (claimed == 5) {
+      EXPECT_NE(chest.localScale().x, before);
+    } else {
+      EXPECT_FLOAT_EQ(chest.localScale().x, 0.75F);
+      EXPECT_FLOAT_EQ(before, 0.75F);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace rimguard
