@@ -105,6 +105,21 @@ TEST(Level, TheThirdFoulLosesAndOneSecondChancePlaysOn) {
   play.Run("until gameOverPanel 2\nautoplay 1");
 }
 
+// The give-up button of the second chance waits its delay, then restarts the same level.
+TEST(Level, TheSecondChanceLetsThePlayerGiveUpAfterItsDelay) {
+  Playtest play({.level = 2, .tuning = NormalLevels()});
+  StartLevel(play);
+  for (int foul = 0; foul < 3; ++foul) ASSERT_TRUE(CommitFoul(play));
+  play.Run("until secondChancePanel 2\nwait 4.5");
+  const std::string giveUp = "SecondChanceRestartGame:SecondChancePanel";
+  EXPECT_FALSE(play.CanPress(giveUp));
+  play.Run("wait 1\ntap " + giveUp + "\nwait 1");
+  EXPECT_THAT(play.EventsNamed("second_chance_rejected"), testing::SizeIs(1));
+  EXPECT_EQ(play.saved().level(), 2);
+  EXPECT_EQ(LevelOf(play).FaulCount, 0);
+  play.Until("StartGame", 8);
+}
+
 TEST(Level, ALevelLostOnHeartsIsNotWonWhenTheLineRunsOut) {
   Playtest play({.tuning = NormalLevels(R"("Activate Heart Counter": true,
                                            "enemy_count_min_max": "3,3")")});

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/level/player_controller.h"
 #include "game/shell/button_handler.h"
 #include "play/level_play.h"
@@ -155,6 +157,73 @@ TEST(Pickups, ASkippedLevelsOfferFollowsAsAWonOnesDoes) {
   EXPECT_EQ(play.saved().GetInt(key::kCurrentIndexInCollectableArray), 1);
   EXPECT_EQ(play.saved().GetInt("CurrentShownSneakerIndex"), 2);
   play.Run("tap GetLevelEarning\nuntil ClaimSneakerReward 5");
+}
+
+}  // namespace
+}  // namespace rimguard
+
+namespace rimguard {
+namespace {
+
+void OwnSneakers(SavedState& saved, int first, int last, int except = -1) {
+  for (int code = first; code <= last; ++code)
+    saved.SetBoolAt("OwnedSneakers", code, code != except);
+}
+
+// Which sneaker a collectable level floats: the old shop's counter steps past the one worn; the new
+// shop's window of sneakers 6 to 17 offers the only one left, or the one at its place, or none.
+TEST(Pickups, TheOfferedSneakerFollowsTheCounterOrTheWindow) {
+  struct Case {
+    const char* name;
+    bool newShop;
+    std::function<void(SavedState&)> prepare;
+    int counter;
+    bool placed;
+  };
+  const Case cases[] = {
+      {"the worn one is skipped", false,
+       [](SavedState& saved) {
+         saved.SetInt("CurrentShownSneakerIndex", 4);
+         saved.SetInt("lastSelectedOwnedSneaker", 4);
+       },
+       5, true},
+      {"the only one left", true,
+       [](SavedState& saved) {
+         OwnSneakers(saved, 6, 16);
+         saved.SetInt("LastShownSneakerIndex", 8);
+       },
+       17, true},
+      {"the one at the window's place", true,
+       [](SavedState& saved) { saved.SetInt("LastShownSneakerIndex", 9); }, 9, true},
+      {"none left", true, [](SavedState& saved) { OwnSneakers(saved, 6, 17); }, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Playtest play({.level = 3,
+                   .prepareSave = c.prepare,
+                   .tuning = NormalLevels(c.newShop ? R"("Use New Market": true)" : "")});
+    StartLevel(play);
+    EXPECT_EQ(play.saved().GetInt("CurrentShownSneakerIndex"), c.counter);
+    EXPECT_EQ(play.world().FindByTag("InGameSneaker") != nullptr, c.placed);
+    // With nothing to offer, the turn passes to the next kind at once.
+    EXPECT_EQ(play.saved().GetInt(key::kCurrentIndexInCollectableArray), c.placed ? 0 : 1);
+  }
+}
+
+// After a win the window moves on to the next sneaker not owned, around from its start if need be.
+TEST(Pickups, AWonLevelMovesTheWindowOnAroundItsEnd) {
+  Playtest play({.level = 3,
+                 .prepareSave =
+                     [](SavedState& saved) {
+                       OwnSneakers(saved, 6, 17, 9);
+                       saved.SetInt("LastShownSneakerIndex", 17);
+                     },
+                 .tuning = NormalLevels(R"("Use New Market": true)")});
+  StartLevel(play);
+  EXPECT_EQ(play.saved().GetInt("CurrentShownSneakerIndex"), 9);
+  ASSERT_TRUE(Grab(play, "InGameSneaker"));
+  Win(play);
+  EXPECT_EQ(play.saved().GetInt("LastShownSneakerIndex"), 9);
 }
 
 }  // namespace

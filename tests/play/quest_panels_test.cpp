@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/rewards/chest_panel_controller.h"
+#include "game/rewards/daily_quests_panel_controller.h"
 #include "game/shell/button_handler.h"
 #include "play/level_play.h"
 
@@ -191,6 +192,57 @@ TEST(QuestPanels, TheQuestsChangeAtLocalMidnightAcrossAChangeOfTheClocks) {
     EXPECT_EQ(play.saved().GetDateTime(key::kLaunchDate), drawn);
     advanceTo(15 * 60);
     EXPECT_EQ(play.saved().GetDateTime(key::kLaunchDate), midnight);
+  }
+}
+
+}  // namespace
+}  // namespace rimguard
+
+namespace rimguard {
+namespace {
+
+// A slot holds another quest each day: its picture is what the quest of the day pays.
+TEST(QuestPanels, EachRowShowsWhatItsOwnQuestPays) {
+  PlaytestOptions options = DoneQuests();
+  options.prepareSave = [prepare = options.prepareSave](SavedState& saved) {
+    prepare(saved);
+    saved.SetInts("ActiveDailyQuests", {1, 18, 13, 15, 24});
+  };
+  Playtest play(options);
+  OpenQuests(play);
+  std::vector<std::string_view> pictures;
+  for (const QuestTab& tab :
+       play.game().hub->dailyQuestsPanel->Get<DailyQuestsPanelController>()->DailyQuestsTabs) {
+    pictures.push_back(tab.rewardPicture->sprite.icon);
+  }
+  EXPECT_THAT(pictures, ElementsAre("key", "gem", "key", "key", "gem"));
+}
+
+}  // namespace
+}  // namespace rimguard
+
+namespace rimguard {
+namespace {
+
+// A locked Silver chest sits small and still; a full quest bar makes it beat and lets it be taken.
+TEST(QuestPanels, TheSilverChestBeatsOnlyOnceTheBarIsFull) {
+  for (const int claimed : {4, 5}) {
+    SCOPED_TRACE(claimed);
+    Playtest play(DoneQuests());
+    play.saved().SetInt(key::kCompletedDailyQuestCount, claimed);
+    OpenQuests(play);
+    const auto& panel = *play.game().hub->dailyQuestsPanel->Get<DailyQuestsPanelController>();
+    const Object& chest = panel.silverChest->object();
+    const float before = chest.localScale().x;
+    play.Wait(0.3);
+    EXPECT_EQ(play.CanPress("GiveSpecialReward"), claimed == 5);
+    EXPECT_EQ(panel.silverChestHighlight->shownSelf(), claimed == 5);
+    if (claimed == 5) {
+      EXPECT_NE(chest.localScale().x, before);
+    } else {
+      EXPECT_FLOAT_EQ(chest.localScale().x, 0.75F);
+      EXPECT_FLOAT_EQ(before, 0.75F);
+    }
   }
 }
 

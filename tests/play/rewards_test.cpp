@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "engine/ui/rect.h"
 #include "game/level/player_controller.h"
 #include "game/rewards/chest_panel_controller.h"
 #include "game/rewards/dynamic_reward_bar_controller.h"
@@ -316,6 +317,25 @@ TEST(KeyChest, ThreeKeysNeverFindTheBestRewardAndSixAlwaysDo) {
   }
 }
 
+// A gem box pays 30, 40 or 50, and shows what it held as a plain amount.
+TEST(KeyChest, EachGemBoxPaysWhatItShows) {
+  Playtest play({.level = 4, .tuning = NormalLevels()});
+  OpenKeyChest(play);
+  OpenThree(play, true);
+  play.Wait(2.5);
+  const ChestPanelController& chest = KeyChest(play);
+  int paid = 0;
+  for (int box = 0; box < 9; ++box) {
+    if (!chest.openedButtons[box]) continue;
+    SCOPED_TRACE(box);
+    EXPECT_THAT(chest.rewards[box], testing::AnyOf(30, 40, 50));
+    EXPECT_THAT(play.ShownTexts(), Contains(std::to_string(chest.rewards[box])));
+    EXPECT_THAT(play.ShownTexts(), testing::Not(Contains(fmt::format("+{}", chest.rewards[box]))));
+    paid += chest.rewards[box];
+  }
+  EXPECT_EQ(play.saved().gems(), paid);
+}
+
 TEST(KeyChest, TheNinthBoxLeavesOnceAndTheNextChestIsFresh) {
   Playtest play({.level = 4, .tuning = NormalLevels()});
   play.Run("ads finish");
@@ -375,6 +395,87 @@ TEST(ItemOffers, TheSneakerIsShownBeforeTheRewardCameraLikeEveryOtherItem) {
   EXPECT_TRUE(cameraOn());
   play.Run("ads finish\ntap ClaimSneakerReward\nuntil marketPanel 2");
   EXPECT_FALSE(cameraOn());
+}
+
+}  // namespace
+}  // namespace rimguard
+
+namespace rimguard {
+namespace {
+
+// Fans and cheerleaders raise the base of the level's pay, never what the blocks add; the labels
+// keep a fraction that the payout drops.
+TEST(LevelEarnings, UpgradesRaiseTheBaseAndThePayoutDropsTheFraction) {
+  struct Case {
+    int fans;
+    int cheerleaders;
+    int levelEarning;
+    const char* plain;
+    const char* tripled;
+    int paid;
+  };
+  for (const Case& c :
+       {Case{4, 2, 100, "+215", "+645", 215}, Case{2, 1, 75, "+157.5", "+472.5", 157},
+        Case{1, 1, 100, "+175", "+525", 175}}) {
+    SCOPED_TRACE(c.plain);
+    Playtest play({.level = 4,
+                   .prepareSave =
+                       [c](SavedState& saved) {
+                         saved.SetInt(key::kFanLevel, c.fans);
+                         saved.SetInt(key::kCheerleaderLevel, c.cheerleaders);
+                       },
+                   .tuning = NormalLevels(fmt::format(R"("Level Earning": {})", c.levelEarning))});
+    Win(play);
+    play.Until("GetLevelEarning", 6);
+    EXPECT_THAT(play.ShownTexts(), testing::IsSupersetOf({c.plain, c.tripled}));
+    play.Run("tap GetLevelEarning\nwait 4");
+    EXPECT_EQ(play.saved().gems(), c.paid);
+  }
+
+  // A loss pays half the base, raised alike: 0.4 × 50 + 50 + 2 × 25.
+  Playtest lost({.level = 7,
+                 .prepareSave =
+                     [](SavedState& saved) {
+                       saved.SetInt(key::kFanLevel, 4);
+                       saved.SetInt(key::kCheerleaderLevel, 2);
+                     },
+                 .tuning = NormalLevels(R"("use_rewarded_game_over_panel": true)")});
+  Lose(lost);
+  lost.Until("GetGameOverLevelEarning", 6);
+  EXPECT_THAT(lost.ShownTexts(), testing::IsSupersetOf({"+120", "+360"}));
+}
+
+}  // namespace
+}  // namespace rimguard
+
+namespace rimguard {
+namespace {
+
+// Whichever claim a level-end panel offers, its button stands wholly on screen, above the plain
+// payout's, on every shape of phone.
+TEST(MultiplierBars, EveryClaimStandsOnScreenAboveTheNoThanks) {
+  for (const glm::ivec2 size :
+       {glm::ivec2(720, 960), glm::ivec2(540, 960), glm::ivec2(540, 1260)}) {
+    SCOPED_TRACE(size.y);
+    Playtest play(
+        {.level = 4, .tuning = NormalLevels(R"("Use Dynamic Reward Bar": true)"), .size = size});
+    Win(play);
+    auto& panel = *play.game().hub->levelCompletedPanel->Get<LevelCompletedPanelController>();
+    using Choice = RewardBars::Choice;
+    // The panel's buttons begin with those of the plain claim and the two bars.
+    const std::pair<Choice, int> claims[] = {
+        {Choice::kStatic, 0}, {Choice::kV1, 1}, {Choice::kV2, 2}};
+    for (const auto& [choice, button] : claims) {
+      SCOPED_TRACE(button);
+      panel.bars.Show(choice);
+      panel.noThanksButton->Show();
+      play.Frame();
+      const Box claim = RectOf(panel.buttons[button]->object()).frame().Bounds();
+      const Box decline = RectOf(*panel.noThanksButton).frame().Bounds();
+      EXPECT_GT(claim.min.y, decline.max.y);
+      EXPECT_GE(decline.min.y, 0);
+    }
+  }
 }
 
 }  // namespace

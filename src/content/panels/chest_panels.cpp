@@ -99,7 +99,7 @@ void BuildChestPanel(Object& canvas, Hub& hub) {
   }
   chest.flyingKey = BuildFlyingKey;
   chest.itemPicture = BuildItemPicture;
-  chest.gemPicture = BuildGemPicture;
+  chest.gemPicture = BuildGemAmountPicture;
   chest.threeMoreButton = card.VideoButton("+3 Keys", At(anchor::kBottom, {0, 150}, kButtonSize),
                                            Bind("ClaimMoreKeys", hub, &Hub::ClaimMoreKeys))
                               .Pulsing()

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <utility>
 
 #include "content/items/item_model.h"
 #include "engine/render/camera.h"
 #include "game/common/layers.h"
+#include "game/rewards/chest_rewards.h"
 #include "game/shop/item_pictures.h"
 #include "game/shop/market_controller.h"
 
@@ -64,9 +66,15 @@ Widget AddClaimButton(const Widget& parent, const Place& place, const std::strin
   return button;
 }
 
+// A bar's claim button sits this far above the bottom of the bar, under its dial.
+constexpr float kBarClaimHeight = 115;
+constexpr Vec2 kBarSize{760, 620};
+
+// `claimHeight` is where the centre of its claim button goes, as the plain claim's does.
 template <class Bar>
-Widget AddBar(const Widget& parent, float bottom, const DialLook& look, Action claim) {
-  const Widget group = parent.Group(At(anchor::kBottom, {0, bottom}, {760, 620})).Hidden();
+Widget AddBar(const Widget& parent, float claimHeight, const DialLook& look, Action claim) {
+  const float middle = claimHeight - kBarClaimHeight + kBarSize.y / 2;
+  const Widget group = parent.Group(At(anchor::kBottom, {0, middle}, kBarSize)).Hidden();
   group.node().tag = DynamicRewardBar::kTag;
   auto& bar = group.node().Add<Bar>();
   const Widget dial = group.Group(At(anchor::kBottom, {0, 290}, Vec2(0)));
@@ -94,8 +102,8 @@ Widget AddBar(const Widget& parent, float bottom, const DialLook& look, Action c
   dial.Picture(ButtonPlate(hue::kRed, kFullyRound), Sized(Vec2(70)));
   bar.pointerParent = pointer;
   Ref<Text> amount;
-  const Widget button = AddClaimButton(group, At(anchor::kBottom, {0, 115}, {700, 230}), "CLAIM",
-                                       std::move(claim), amount);
+  const Widget button = AddClaimButton(group, At(anchor::kBottom, {0, kBarClaimHeight}, {700, 230}),
+                                       "CLAIM", std::move(claim), amount);
   bar.rewardText = amount;
   bar.rewardMultiplierText =
       button.Label("x2", At({190, 60}, {140, 64}), Lettering(62, kSunYellow));
@@ -126,11 +134,10 @@ RenderTexturePtr AddRewardCamera(World& world) {
 RewardBars AddRewardBars(const Widget& parent, float bottom, Action claim, Ref<Text>& rewardText) {
   const Widget plain = parent.Group(At(anchor::kBottom, {0, bottom}, {700, 230})).PoppingIn(0.3F);
   AddClaimButton(plain, Stretched(), "CLAIM x3", claim, rewardText);
-  return {.staticRewardBar = plain,
-          .dynamicRewardBarV1 =
-              AddBar<DynamicRewardBarControllerV1>(parent, bottom - 115, kDialV1, claim),
-          .dynamicRewardBarV2 =
-              AddBar<DynamicRewardBarControllerV2>(parent, bottom - 115, kDialV2, claim)};
+  return {
+      .staticRewardBar = plain,
+      .dynamicRewardBarV1 = AddBar<DynamicRewardBarControllerV1>(parent, bottom, kDialV1, claim),
+      .dynamicRewardBarV2 = AddBar<DynamicRewardBarControllerV2>(parent, bottom, kDialV2, claim)};
 }
 
 // Rendered from the item's model, by the shop's own photographer.
@@ -154,14 +161,26 @@ Object& BuildItemPicture(World& world, MainCategories category, int code) {
   return BuildPictureOf(world, {category, code}, ItemName(world, category, code));
 }
 
-Object& BuildGemPicture(World& world, int amount) {
+namespace {
+
+Object& GemPicture(World& world, std::string amount) {
   const Widget picture(CreateNode(world, "Gem Picture", Vec2(0)));
   RectOf(picture.node()).anchorMin = {0, 0};
   RectOf(picture.node()).anchorMax = {1, 1};
   picture.Icon("gem", At({0, 20}, Vec2(140)));
-  picture.Label(fmt::format("+{}", amount), At(anchor::kBottom, {0, 30}, {260, 60}),
+  picture.Label(std::move(amount), At(anchor::kBottom, {0, 30}, {260, 60}),
                 Lettering(54, kGemCyan));
   return picture.node();
+}
+
+}  // namespace
+
+Object& BuildGemPicture(World& world, int amount) {
+  return GemPicture(world, fmt::format("+{}", amount));
+}
+
+Object& BuildGemAmountPicture(World& world, int amount) {
+  return GemPicture(world, std::to_string(amount));
 }
 
 Object& BuildKeyPicture(World& world) {
@@ -171,13 +190,8 @@ Object& BuildKeyPicture(World& world) {
 }
 
 Object& BuildAchievementPicture(World& world, int index) {
-  constexpr std::array<ItemRef, 6> kItems{{kMascotItem,
-                                           {MainCategories::Ball, 25},
-                                           {MainCategories::Ball, 26},
-                                           {MainCategories::Hoop, 7},
-                                           {MainCategories::Sticker, 7},
-                                           {MainCategories::Sneaker, 24}}};
-  const ItemRef item = kItems[std::clamp(index, 0, 5)];
+  const ItemRef item =
+      kAchievementItems[std::clamp(index, 0, static_cast<int>(kAchievementItems.size()) - 1)];
   const std::string name =
       item == kMascotItem ? "Mascot" : ItemName(world, item.category, item.code);
   return BuildPictureOf(world, item, name);

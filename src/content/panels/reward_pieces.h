@@ -18,7 +18,9 @@ RewardBars AddRewardBars(const Widget& parent, float bottom, Action claim, Ref<T
 
 // A prize's picture, to spawn under a card or a box: it fills its parent.
 Object& BuildItemPicture(World& world, MainCategories category, int code);
+// A chest's card says what it adds ("+500"); a box of the key chest only what it holds.
 Object& BuildGemPicture(World& world, int amount);
+Object& BuildGemAmountPicture(World& world, int amount);
 Object& BuildKeyPicture(World& world);
 Object& BuildAchievementPicture(World& world, int index);
 

@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "game/common/item_categories.h"
 #include "game/common/saved_state.h"
+#include "game/shop/market_catalogue.h"
 
 namespace rimguard {
 
@@ -36,6 +37,17 @@ struct ChestItem {
   bool isGems() const { return kind == ChestKind::kGems; }
   MainCategories category() const { return kChestItemKinds[static_cast<int>(kind)].category; }
 };
+
+// The prizes of the achievements that pay an item, by the index the Golden chest draws. No shop
+// sells them.
+inline constexpr std::array<ItemRef, 6> kAchievementItems{{
+    kMascotItem,
+    {MainCategories::Ball, 25},
+    {MainCategories::Ball, 26},
+    {MainCategories::Hoop, 7},
+    {MainCategories::Sticker, 7},
+    {MainCategories::Sneaker, 24},
+}};
 
 // Searches the kinds in random order, each once, for an item the player does not own, and draws
 // one of those; gems when every kind is full.

@@ -11,6 +11,8 @@ namespace {
 
 constexpr Color kMissingKey{0, 0, 0, 220.0F / 255};
 constexpr float kLockedChestScale = 0.75F;
+constexpr float kPulseScale = 1.07F;
+constexpr float kPulseSeconds = 0.6F;
 
 void OpenChest(GameComponent& from, ChestClaim claim) {
   OpenChestPanelController::Open(from.hub(), claim);
@@ -55,7 +57,14 @@ void DailyQuestsPanelController::SetDailyQuestBar() {
   const bool unlocked = count >= shown;
   silverChest->interactable = unlocked;
   silverChestHighlight->SetShown(unlocked);
-  silverChest->object().SetLocalScale(unlocked ? 1 : kLockedChestScale);
+  if (!unlocked) {
+    silverChestPulse_.Kill();
+    silverChest->object().SetLocalScale(kLockedChestScale);
+  } else if (!silverChestPulse_.running()) {
+    silverChest->object().SetLocalScale(1);
+    silverChestPulse_ =
+        ScaleTo(silverChest->object(), kPulseScale, kPulseSeconds).Eased(ease::InOutSine).Yoyo();
+  }
 }
 
 // The day is read on every tick, so the quests change with the date even if no tick fell on

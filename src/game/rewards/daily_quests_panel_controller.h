@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/time/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/rewards/daily_tasks_and_achievements_controller.h"
@@ -38,6 +39,8 @@ class DailyQuestsPanelController final : public GameComponent {
   Sequence SetRemainingTime();
 
   SequenceHandle remainingTimeSequence_;
+  // The unlocked Silver chest beats to draw the eye; a locked one stands still.
+  Tween silverChestPulse_;
 };
 
 // Shows what a key slot holds: white for a key, dark for none.

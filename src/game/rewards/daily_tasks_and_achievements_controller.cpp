@@ -103,6 +103,11 @@ void DailyTasksAndAchievementsController::CheckDailyTaskCompleted(
     if (slot >= ids.size()) continue;
     const DailyQuest& quest = kDailyQuests[ids[slot]];
     tab.label->text = dailyTasksTexts[ids[slot]];
+    // A slot holds a different quest each day, so its picture follows what this one pays.
+    if (tab.rewardPicture) {
+      const bool key = Cycling(tuning().dailyQuestsRewards_Version_1_79, ids[slot]) == -1;
+      tab.rewardPicture->sprite.icon = key ? "key" : "gem";
+    }
     completed[slot] = CheckSelectedTab(tab, saved().GetInt(quest.counterKey),
                                        tuning().*quest.target, claimed[slot]);
   }
@@ -113,8 +118,13 @@ void DailyTasksAndAchievementsController::CheckDailyTaskCompleted(
 void DailyTasksAndAchievementsController::CheckAchivementCompleted(
     const std::vector<QuestTab>& selectedTabs) {
   const std::vector<bool> claimed = saved().GetBools(key::kCollectedAchievements);
-  std::vector<bool> completed(kAchievements.size());
-  for (std::size_t id = 0; id < std::min(kAchievements.size(), selectedTabs.size()); ++id) {
+  std::vector<bool> completed = saved().GetBools(key::kCompletedAchievements);
+  completed.resize(kAchievements.size());
+  // The saved count says how many of the goals are drawn; the rest keep what they last showed.
+  const std::size_t count =
+      std::min({static_cast<std::size_t>(std::max(saved().GetInt(key::kTotalAchivementsCount), 0)),
+                kAchievements.size(), selectedTabs.size(), claimed.size()});
+  for (std::size_t id = 0; id < count; ++id) {
     const Achievement& goal = kAchievements[id];
     selectedTabs[id].label->text = achivementsTexts[id];
     completed[id] = CheckSelectedTab(selectedTabs[id], saved().GetInt(goal.progressKey),

@@ -16,6 +16,9 @@ constexpr float kGemSpacing = 60;
 constexpr float kScatterSeconds = 0.3F;
 constexpr float kHoverSeconds = 0.7F;
 constexpr float kFlightSeconds = 0.5F;
+// Where the amount paid shows, beside the counter.
+constexpr Vec2 kPayoutIndicator{47, -75};
+constexpr Vec2 kTrickleIndicator{-50, -75};
 
 bool CanPlace(const std::vector<Vec2>& positions, Vec2 candidate) {
   return std::none_of(positions.begin(), positions.end(), [candidate](Vec2 position) {
@@ -43,7 +46,7 @@ void GemCounter::Transact(int amount, int level, std::string_view reason) {
 
 void GemCounter::PayOut(int earning, const Object& source, int level, std::string_view reason) {
   Run(ShowGems(RectOf(source).canvasPosition()));
-  ShowIndicator(earning);
+  ShowIndicator(earning, kPayoutIndicator, kIndicatorSeconds);
   Transact(earning, level, reason);
 }
 
@@ -75,7 +78,7 @@ Sequence GemCounter::ShowGems(Vec2 start) {
 
 void GemCounter::Trickle(int earning, const Object& source, int level, std::string_view reason) {
   Run(TrickleGems(RectOf(source).canvasPosition()));
-  ShowIndicator(earning);
+  ShowIndicator(earning, kTrickleIndicator, kTrickleIndicatorSeconds);
   Transact(earning, level, reason);
 }
 
@@ -101,13 +104,13 @@ void GemCounter::FlyToIcon(Object& gem, float seconds) {
   gem.DestroyAfter(seconds);
 }
 
-void GemCounter::ShowIndicator(int earning) {
+void GemCounter::ShowIndicator(int earning, Vec2 anchor, float seconds) {
   Text& indicator = earningIndicator.SpawnUnder(object());
   indicator.text = fmt::format("+{}", earning);
-  RectOf(indicator).SetAnchoredPosition({47, -75});
+  RectOf(indicator).SetAnchoredPosition(anchor);
   indicator.object().SetLocalScale(1.25F);
-  FadeTo(indicator, 0, kIndicatorSeconds);
-  indicator.object().DestroyAfter(kIndicatorSeconds);
+  FadeTo(indicator, 0, seconds);
+  indicator.object().DestroyAfter(seconds);
 }
 
 }  // namespace rimguard

@@ -13,6 +13,8 @@ namespace rimguard {
 class GemCounter final : public GameComponent {
  public:
   static constexpr float kIndicatorSeconds = 3;
+  // A box of the key chest is paid more briefly, to the left of the counter.
+  static constexpr float kTrickleIndicatorSeconds = 2;
 
   Ref<Text> collectableText;
   // Where the gems fly to, and the node they fly in.
@@ -35,7 +37,7 @@ class GemCounter final : public GameComponent {
   Sequence ShowGems(Vec2 start);
   Sequence TrickleGems(Vec2 start);
   void FlyToIcon(Object& gem, float seconds);
-  void ShowIndicator(int earning);
+  void ShowIndicator(int earning, Vec2 anchor, float seconds);
 };
 
 }  // namespace rimguard

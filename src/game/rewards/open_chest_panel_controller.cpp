@@ -27,20 +27,6 @@ constexpr int kGemKind = 5;
 constexpr int kAchievementGems = 6;
 constexpr int kAllItemsOwnedGems = 7;
 
-// The six prizes of the achievements that pay an item, by index: the category and code granted.
-struct AchievementItem {
-  MainCategories category;
-  int code;
-};
-constexpr std::array<AchievementItem, 6> kAchievementItems{{
-    {MainCategories::Special, 1},  // The mascot.
-    {MainCategories::Ball, 25},
-    {MainCategories::Ball, 26},
-    {MainCategories::Hoop, 7},
-    {MainCategories::Sticker, 7},
-    {MainCategories::Sneaker, 24},
-}};
-constexpr std::string_view kOwnedMascots = "OwnedMascots";
 constexpr std::string_view kOwnedAchievements = "OwnedAchievements";
 
 }  // namespace
@@ -181,9 +167,9 @@ void OpenChestPanelController::CollectBigReward() {
     return;
   }
   if (claim_.chestType == ChestType::kGolden && bestRewardIndex < kAchievementGems) {
-    const AchievementItem& item = kAchievementItems[bestRewardIndex];
+    const ItemRef item = kAchievementItems[bestRewardIndex];
     const std::string_view owned =
-        item.category == MainCategories::Special ? kOwnedMascots : Category(item.category).ownedKey;
+        item == kMascotItem ? key::kOwnedMascots : Category(item.category).ownedKey;
     saved().SetBoolAt(owned, item.code, true);
     saved().SetBoolAt(kOwnedAchievements, bestRewardIndex, true);
   } else if (claim_.chestType == ChestType::kSilver && bestRewardType != kGemKind) {
