@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect.h"
 #include "offscreen/offscreen_context.h"
@@ -107,6 +108,29 @@ TEST_F(RendererTest, NeitherAPreviewCameraNorALostContextChangesTheScreen) {
   EXPECT_TRUE(context.Capture(world).pixels == before.pixels);
   context.renderer().OnContextLost();
   EXPECT_TRUE(context.Capture(world).pixels == before.pixels);
+}
+
+// Only what covers the whole screen, whole and opaque, saves drawing the world behind it.
+TEST_F(RendererTest, AnOpaqueScreenOfTheInterfaceHidesTheWorldOnlyWhileItCoversItAll) {
+  context.Draw(world);
+  const int worldTriangles = context.renderer().stats().triangles;
+  Object& canvas = AddScreenCanvas(world.Create("Canvas")).object();
+  Object& sheet = AddNode(canvas, "Sheet", Stretched(Vec2(-8)));
+  auto& image = sheet.Add<Image>();
+  const auto hides = [&](auto change) {
+    image.hidesWorld = true;
+    image.color = kWhite;
+    sheet.SetLocalScale(1);
+    change();
+    context.Draw(world);
+    return context.renderer().stats().triangles < worldTriangles;
+  };
+  EXPECT_TRUE(hides([] {}));
+  EXPECT_FALSE(hides([&] { image.hidesWorld = false; }));
+  EXPECT_FALSE(hides([&] { image.color = kWhite.WithAlpha(0.98F); }));
+  EXPECT_FALSE(hides([&] { sheet.SetLocalScale(0.9F); }));
+  EXPECT_FALSE(hides([&] { sheet.SetShown(false); }));
+  EXPECT_TRUE(hides([&] { sheet.SetShown(true); }));
 }
 
 }  // namespace
