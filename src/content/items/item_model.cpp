@@ -128,4 +128,8 @@ Object& BuildItemModel(World& world, MainCategories category, int code) {
   return root;
 }
 
+bool PrepareItemModel(World& world, MainCategories category, int code) {
+  return category != MainCategories::Ball || PrepareBallLook(world, code);
+}
+
 }  // namespace rimguard

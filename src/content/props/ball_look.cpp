@@ -1,6 +1,8 @@
 #include "content/props/ball_look.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "content/models/data.h"
 #include "content/models/model.h"
@@ -10,8 +12,18 @@
 namespace rimguard {
 namespace {
 
+// A twelfth of a pattern, which costs a frame about half a millisecond.
+constexpr int kPixelsAStep = 384 * 16;
+
+// The patterns that are being painted, by their keys in the TextureCache.
+using BallPaintings = std::map<std::string, TexturePainting, std::less<>>;
+
 const nlohmann::json& BallData(World& world, int code) {
   return data::Entry(data::File(world, "items/balls.json"), code);
+}
+
+std::string KeyOf(const nlohmann::json& ball) {
+  return "ball:" + ball.at("name").get<std::string>();
 }
 
 MeshPtr BuildBallMesh(World& world, const nlohmann::json& ball) {
@@ -31,12 +43,28 @@ MeshPtr BuildBallMesh(World& world, const nlohmann::json& ball) {
 void DressBall(MeshRenderer& renderer, int code) {
   World& world = renderer.world();
   const nlohmann::json& ball = BallData(world, code);
-  const std::string key = "ball:" + ball.at("name").get<std::string>();
+  const std::string key = KeyOf(ball);
   renderer.mesh = world.Shared<MeshCache>().Get(key, [&] { return BuildBallMesh(world, ball); });
   renderer.material = {.gloss = ball.value("gloss", 0.3F), .rim = 0.45F};
   if (!ball.contains("coats")) return;
   renderer.material.texture =
       world.Shared<TextureCache>().Get(key, [&] { return PaintBallPattern(ball); });
+}
+
+bool PrepareBallLook(World& world, int code) {
+  const nlohmann::json& ball = BallData(world, code);
+  const std::string key = KeyOf(ball);
+  auto& textures = world.Shared<TextureCache>();
+  if (!ball.contains("coats") || textures.Contains(key)) return true;
+  auto& paintings = world.Shared<BallPaintings>();
+  auto painting = paintings.find(key);
+  if (painting == paintings.end()) {
+    painting = paintings.emplace(key, PaintingOfBallPattern(ball)).first;
+  }
+  if (!painting->second.Continue(kPixelsAStep)) return false;
+  textures.Get(key, [&] { return painting->second.Finish(); });
+  paintings.erase(painting);
+  return true;
 }
 
 TrailRenderer& AddBallTrail(Object& ball) {

@@ -70,7 +70,8 @@ void SlotPictures::Show(RawImage& image, ItemRef item) {
 }
 
 // A station is free once its camera has been drawn since it was given its picture. Building a
-// model can cost a player's whole mesh, so one picture is begun a frame.
+// model can cost a player's whole mesh, so one picture is begun a frame, and a model that costs
+// more is first prepared over several.
 void SlotPictures::OnLateUpdate() {
   bool begun = false;
   for (Station& station : stations_) {
@@ -84,8 +85,8 @@ void SlotPictures::OnLateUpdate() {
     }
     if (begun) continue;
     if (Entry* next = NextPicture()) {
-      Take(station, {static_cast<MainCategories>(next->first.first), next->first.second},
-           next->second);
+      const ItemRef item{static_cast<MainCategories>(next->first.first), next->first.second};
+      if (PrepareItemModel(world(), item.category, item.code)) Take(station, item, next->second);
       begun = true;
     }
   }

@@ -22,6 +22,8 @@ class BuildCache {
     return built_.emplace(key, build()).first->second;
   }
 
+  bool Contains(std::string_view key) const { return built_.find(key) != built_.end(); }
+
   // Drops whatever has a key that starts with `prefix` and is not in use.
   void Evict(std::string_view prefix) {
     for (auto entry = built_.begin(); entry != built_.end();) {
