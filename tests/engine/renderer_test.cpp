@@ -48,9 +48,13 @@ class RendererTest : public testing::Test {
   MeshRenderer& cube = world.Create("Cube", {0, 4, 0}).Add<MeshRenderer>(Cuboid(Vec3(1.5F)));
 };
 
-TEST_F(RendererTest, KeepsUnlitColoursAndCastsShadowsAlongTheSun) {
+TEST_F(RendererTest, KeepsUnlitColoursAndCastsShadowsAlongTheSunFromTheShadowMesh) {
   EXPECT_TRUE(RedAt({0, 4, 0}));
   EXPECT_LT(ColorAt({4, 0, 0}).r, ColorAt({-4, 0, 0}).r - 40);
+
+  cube.shadowMesh = Cuboid(Vec3(0.01F));
+  EXPECT_NEAR(ColorAt({4, 0, 0}).r, ColorAt({-4, 0, 0}).r, 2);
+  cube.shadowMesh = nullptr;
 
   cube.material.opacity = 0.5F;
   EXPECT_NEAR(ColorAt({0, 4, 0}).g, (50 + ColorAt({-4, 0, 0}).g) / 2.0, 8);

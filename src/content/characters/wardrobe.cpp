@@ -51,14 +51,16 @@ MeshPtr Wardrobe::MeshOf(const Attire& attire) {
 }
 
 MeshPtr Wardrobe::ShadowMeshOf(const Attire& attire) {
-  if (&LooksOf(attire.cast) == &LooksOf("player")) return nullptr;
+  const bool passing = &LooksOf(attire.cast) == &LooksOf("player");
   // Pom-poms are a froth of little shapes whose shadow nobody would miss.
   Attire shadowed = attire;
   shadowed.pomPoms = false;
   const std::string key =
-      fmt::format("character/shadow/{}/{} {} {} {} {} {}", shadowed.cast, shadowed.look,
-                  shadowed.sneakers, shadowed.hat, shadowed.sleeve, shadowed.bag, shadowed.fever);
+      fmt::format("{}shadow/{}/{} {} {} {} {} {}", passing ? kPassingMeshes : "character/",
+                  shadowed.cast, shadowed.look, shadowed.sneakers, shadowed.hat, shadowed.sleeve,
+                  shadowed.bag, shadowed.fever);
   return meshes_.Get(key, [&] {
+    if (passing) meshes_.Evict(kPassingMeshes);
     Json look = LookOf(shadowed);
     look["detail"] = look.value("detail", 1.0F) * kShadowDetail;
     look["silhouette"] = true;

@@ -34,8 +34,7 @@ class Wardrobe {
 
   int LookCount(std::string_view cast) const;
   MeshPtr MeshOf(const Attire& attire);
-  // A coarser copy for the shadow of one of the crowd on the court, or empty for a player, who
-  // is dressed in too many ways to keep two meshes of each.
+  // A coarser copy for a character's shadow. A player's, like his mesh, is kept only while worn.
   MeshPtr ShadowMeshOf(const Attire& attire);
   // With nobody in it. Empty for a "none" item.
   MeshPtr MeshAlone(Garment garment, int code);

@@ -26,10 +26,15 @@ std::string KeyOf(const nlohmann::json& ball) {
   return "ball:" + ball.at("name").get<std::string>();
 }
 
-MeshPtr BuildBallMesh(World& world, const nlohmann::json& ball) {
+// Of the sides of the ball's sphere. Its shadow is a few texels of the shadow map across, so
+// nobody sees its facets there.
+constexpr int kSides = 28;
+constexpr int kShadowSides = 12;
+
+MeshPtr BuildBallMesh(World& world, const nlohmann::json& ball, int sides) {
   MeshBuilder builder;
   if (ball.contains("coats")) {
-    WrapInPattern(builder.Sphere(1, 28).Scale(data::Vector(ball, "scale", Vec3(1))));
+    WrapInPattern(builder.Sphere(1, sides).Scale(data::Vector(ball, "scale", Vec3(1))));
   }
   if (ball.contains("model")) {
     LeaveUnpatterned(AddModel(world, builder, ball["model"].get<std::string>()));
@@ -44,7 +49,10 @@ void DressBall(MeshRenderer& renderer, int code) {
   World& world = renderer.world();
   const nlohmann::json& ball = BallData(world, code);
   const std::string key = KeyOf(ball);
-  renderer.mesh = world.Shared<MeshCache>().Get(key, [&] { return BuildBallMesh(world, ball); });
+  auto& meshes = world.Shared<MeshCache>();
+  renderer.mesh = meshes.Get(key, [&] { return BuildBallMesh(world, ball, kSides); });
+  renderer.shadowMesh =
+      meshes.Get(key + ":shadow", [&] { return BuildBallMesh(world, ball, kShadowSides); });
   renderer.material = {.gloss = ball.value("gloss", 0.3F), .rim = 0.45F};
   if (!ball.contains("coats")) return;
   renderer.material.texture =

@@ -2,6 +2,7 @@
 
 #include "content/characters/character.h"
 #include "content/items/item_model.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/common/layers.h"
 
 namespace rimguard {
@@ -33,6 +34,12 @@ Object& BuildPictured(World& world, ItemRef item) {
     return root;
   }
   return BuildItemModel(world, item.category, item.code);
+}
+
+// The pictures have no shadows, so a character in one need not be dressed for a shadow.
+void CastNoShadows(Object& object) {
+  if (auto* skin = object.Get<SkinnedMeshRenderer>()) skin->material.castsShadow = false;
+  for (Object* child : object.children()) CastNoShadows(*child);
 }
 
 }  // namespace
@@ -114,6 +121,7 @@ void SlotPictures::Take(Station& station, ItemRef item, Picture& picture) {
   Object& model = BuildPictured(world(), item);
   model.SetPosition(spot);
   model.SetLayerOfTree(layer::kItemPicture);
+  CastNoShadows(model);
   station.model = model;
   station.picture = &picture;
   station.drawnBefore = station.camera->timesDrawn;
