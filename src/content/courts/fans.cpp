@@ -81,10 +81,10 @@ MeshPtr BuildCrowd(World& world, int court, int rowsShown) {
 
 MeshPtr CachedCrowd(World& world, int court, int rowsShown) {
   auto& cache = world.Shared<MeshCache>();
-  MeshPtr crowd = cache.Get(fmt::format("crowd:{}:{}", court, rowsShown),
-                            [&] { return BuildCrowd(world, court, rowsShown); });
-  cache.Evict("crowd:");
-  return crowd;
+  const std::string key = fmt::format("crowd:{}:{}", court, rowsShown);
+  // One crowd is kept at a time, and the last goes before the next is built.
+  cache.Evict("crowd:", key);
+  return cache.Get(key, [&] { return BuildCrowd(world, court, rowsShown); });
 }
 
 }  // namespace

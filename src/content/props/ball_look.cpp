@@ -22,8 +22,11 @@ const nlohmann::json& BallData(World& world, int code) {
   return data::Entry(data::File(world, "items/balls.json"), code);
 }
 
+// A pattern is kept only while a ball wears it, since a player comes across many in time.
+constexpr std::string_view kPatterns = "ball:";
+
 std::string KeyOf(const nlohmann::json& ball) {
-  return "ball:" + ball.at("name").get<std::string>();
+  return std::string(kPatterns) + ball.at("name").get<std::string>();
 }
 
 // Of the sides of the ball's sphere. Its shadow is a few texels of the shadow map across, so
@@ -55,8 +58,11 @@ void DressBall(MeshRenderer& renderer, int code) {
       meshes.Get(key + ":shadow", [&] { return BuildBallMesh(world, ball, kShadowSides); });
   renderer.material = {.gloss = ball.value("gloss", 0.3F), .rim = 0.45F};
   if (!ball.contains("coats")) return;
-  renderer.material.texture =
-      world.Shared<TextureCache>().Get(key, [&] { return PaintBallPattern(ball); });
+  auto& textures = world.Shared<TextureCache>();
+  renderer.material.texture = textures.Get(key, [&] {
+    textures.Evict(kPatterns);
+    return PaintBallPattern(ball);
+  });
 }
 
 bool PrepareBallLook(World& world, int code) {
@@ -70,6 +76,7 @@ bool PrepareBallLook(World& world, int code) {
     painting = paintings.emplace(key, PaintingOfBallPattern(ball)).first;
   }
   if (!painting->second.Continue(kPixelsAStep)) return false;
+  textures.Evict(kPatterns);
   textures.Get(key, [&] { return painting->second.Finish(); });
   paintings.erase(painting);
   return true;
