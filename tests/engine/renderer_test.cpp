@@ -61,6 +61,17 @@ TEST_F(RendererTest, KeepsUnlitColoursAndCastsShadowsAlongTheSunFromTheShadowMes
   EXPECT_EQ(ColorAt({4, 0, 0}), ColorAt({-4, 0, 0}));
 }
 
+// The sun shines towards +x and down, so a cube out of sight on the -x side still throws its shadow
+// into the picture, and one on the +x side throws it further out.
+TEST_F(RendererTest, DrawsTheShadowsOfWhatIsOutOfSightOnlyWhereTheyFallInSight) {
+  cube.object().SetPosition({-9, 4, 0});
+  EXPECT_LT(ColorAt({-5, 0, 0}).r, ColorAt({5, 0, 0}).r - 40);
+  const int triangles = context.renderer().stats().triangles;
+  cube.object().SetPosition({9, 4, 0});
+  context.Draw(world);
+  EXPECT_EQ(context.renderer().stats().triangles, triangles - cube.mesh->triangleCount());
+}
+
 TEST_F(RendererTest, SkipsWhatIsOutOfViewOrOnAnotherLayer) {
   context.Draw(world);
   const int calls = context.renderer().stats().drawCalls;
