@@ -1,3 +1,4 @@
+#include "engine/core/memory.h"
 #include "engine/scene/world.h"
 #include "engine/time/sequence_scheduler.h"
 
@@ -91,6 +92,8 @@ void World::ReplaceScene(int index) {
     if (!root->keptAcrossScenes_) root->Destroy();
   }
   DestroyDoomed();
+  // Scenes come and go all game long; what one leaves must not pile up.
+  ReleaseFreedMemory();
   clock_.RestoreNormalTime();
   sceneIndex_ = index;
   ++scenesLoaded_;
