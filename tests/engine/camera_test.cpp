@@ -51,13 +51,19 @@ TEST_F(CameraTest, BlendsToTheNewestVirtualCameraAndCutsBack) {
   EXPECT_EQ(DistanceTo(Vec3(0)), 0);
 }
 
-TEST_F(CameraTest, KeepsItsHorizontalAngleOnEveryPhone) {
-  for (const glm::ivec2 size : {glm::ivec2(600, 800), glm::ivec2(450, 1050)}) {
+// A phone narrower than the reference keeps the angle across; a wider screen, a tablet, keeps the
+// reference's angle from top to bottom and sees more at the sides.
+TEST_F(CameraTest, KeepsTheAngleAcrossOnNarrowPhonesAndTheAngleUpOnWiderScreens) {
+  const float across = std::tan(glm::radians(23.0F));
+  const float up = across * Screen::kReferenceSize.y / Screen::kReferenceSize.x;
+  world.Shared<Screen>().Resize({450, 1050});
+  EXPECT_NEAR(camera.WorldToCanvas({across * 10, 0, 10}).x, world.Shared<Screen>().size().x, 0.1F);
+  for (const glm::ivec2 size : {glm::ivec2(540, 960), glm::ivec2(600, 800)}) {
     world.Shared<Screen>().Resize(size);
-    const Vec3 rightEdge = Yaw(23) * Vec3(0, 2, 10);
-    const Vec3 onCanvas = camera.WorldToCanvas(rightEdge);
-    EXPECT_NEAR(onCanvas.x, world.Shared<Screen>().size().x, 0.1F);
-    EXPECT_LT(glm::distance(camera.CanvasToWorld(onCanvas, onCanvas.z), rightEdge), 1e-3F);
+    const Vec3 topEdge(0, up * 10, 10);
+    const Vec3 onCanvas = camera.WorldToCanvas(topEdge);
+    EXPECT_NEAR(onCanvas.y, world.Shared<Screen>().size().y, 0.1F);
+    EXPECT_LT(glm::distance(camera.CanvasToWorld(onCanvas, onCanvas.z), topEdge), 1e-3F);
   }
 }
 

@@ -141,5 +141,42 @@ TEST(Defender, TheFeverFormGrowsWhereHeStandsAndResumesThePausedGame) {
   EXPECT_FALSE(play.IsShown("ClaimFeverMode"));
 }
 
+// In the shot level the swipe's angle is the shot: only the bands around 40 and 57 degrees go
+// in, a steeper or flatter one misses, and a swipe back up the court shoots nothing.
+TEST(Defender, InTheShotLevelTheSwipesAngleDecidesTheShot) {
+  struct Case {
+    float degrees;
+    bool shoots;
+    bool scores;
+  };
+  const Case cases[] = {{40, true, true},
+                        {57, true, true},
+                        {90, true, false},
+                        {20, true, false},
+                        {150, false, false}};
+  Playtest play(
+      {.tuning = R"({"new_level_order_version_1_77": "Shot", "Dunk Mode Active": false})"});
+  StartLevel(play);
+  PlayerController& player = PlayerOf(play);
+  play.Wait(0.5);
+  for (const Case& shot : cases) {
+    ASSERT_TRUE(play.WaitFor([&] { return !player.isShooting && player.ballInHand; }));
+    const Ref<BallController> ball = player.ballInHand;
+    // A swipe toward the hoop runs to the left of the screen, and up.
+    const float radians = glm::radians(shot.degrees);
+    const Vec2 from{0.6F, 0.6F};
+    const Vec2 to =
+        from + Vec2(-std::cos(radians) * 0.25F, -std::sin(radians) * 0.25F * 1080 / 1920);
+    play.Swipe(from, to);
+    play.Frame();
+    EXPECT_EQ(player.isShooting, shot.shoots) << shot.degrees;
+    if (shot.shoots) {
+      EXPECT_EQ(ball->willScoreInShootLevel, shot.scores) << shot.degrees;
+    } else {
+      EXPECT_EQ(player.ballInHand, ball);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace rimguard

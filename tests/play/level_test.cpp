@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/text.h"
 #include "game/common/item_categories.h"
+#include "game/level/game_play_panel_controller.h"
 #include "game/opponents/enemies_controller.h"
+#include "game/shell/button_handler.h"
 #include "game/shell/r_manager.h"
 #include "play/level_play.h"
 
@@ -112,6 +115,32 @@ TEST(Level, ALevelLostOnHeartsIsNotWonWhenTheLineRunsOut) {
   EXPECT_EQ(play.saved().level(), 1);
 }
 
+// A second chance after the hearts have run out gives all three back, and the rest of the line
+// plays on against them. With hearts there is no count of blocks to meet.
+TEST(Level, ASecondChanceGivesTheHeartsBack) {
+  Playtest play({.tuning = NormalLevels(R"("Activate Heart Counter": true,
+                                           "enemy_count_min_max": "5,5")")});
+  StartLevel(play);
+  ASSERT_TRUE(play.WaitFor([&] { return LevelOf(play).isGameOver; }));
+  EXPECT_THAT(play.EventsNamed("level_failed"), ElementsAre(HasSubstr("Hearth Ended")));
+  const GamePlayPanelController& panel = play.game().hub->playPanel();
+  const auto hearts = [&] {
+    int shown = 0;
+    for (const Object* heart : panel.HeartImages->children()) shown += heart->shownSelf() ? 1 : 0;
+    return shown;
+  };
+  EXPECT_EQ(hearts(), 0);
+
+  play.Run("ads finish\nuntil secondChancePanel 2\nwait 0.5\ntap ClaimSecondChance\nwait 0.5");
+  EXPECT_EQ(LevelOf(play).heartCount, 0);
+  EXPECT_EQ(hearts(), 3);
+  ASSERT_TRUE(play.WaitFor([&] { return LevelOf(play).hasEnded(); }));
+  EXPECT_TRUE(LevelOf(play).isLevelCompleted);
+  EXPECT_GE(LevelOf(play).heartCount, 1);
+  EXPECT_EQ(hearts(), 3 - LevelOf(play).heartCount);
+  EXPECT_THAT(play.EventsNamed("level_failed"), ElementsAre(HasSubstr("Hearth Ended")));
+}
+
 TEST(Level, TheSettingsLeadBackToWhereTheyWereOpened) {
   Playtest play({.tuning = NormalLevels()});
   const auto visitSettingsFrom = [&](std::string panel) {
@@ -144,6 +173,24 @@ TEST(Level, AMilestoneWinIsAttributedAndTheChosenLevelAsksForAReview) {
   EXPECT_NE(play.world().First<RManager>(), nullptr);
   play.Run("ads finish\nautoplay 1");
   EXPECT_THAT(play.EventsNamed("attribution"), ElementsAre(HasSubstr("\"level\":10")));
+}
+
+// A block floats up the gems it earns, and never less than one.
+TEST(Level, ABlockFloatsUpItsEarning) {
+  const std::pair<const char*, const char*> earnings[] = {
+      {"", "+25"},
+      {R"("Additional Block Earning": 0)", "+1"},
+      {R"("Additional Block Earning": 40)", "+40"}};
+  for (const auto& [more, shown] : earnings) {
+    Playtest play({.tuning = NormalLevels(more)});
+    StartLevel(play);
+    ASSERT_TRUE(BlockUpTo(play, 1));
+    std::vector<std::string> signs;
+    play.world().ForEach<Text>([&](const Text& text) {
+      if (text.text.starts_with('+')) signs.push_back(text.text);
+    });
+    EXPECT_THAT(signs, ElementsAre(shown)) << more;
+  }
 }
 
 }  // namespace

@@ -1,13 +1,21 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/physics/contact.h"
 #include "game/common/tags.h"
 #include "game/level/ball_controller.h"
+#include "game/level/energy_bar_controller.h"
 #include "game/level/player_controller.h"
 #include "game/opponents/alley_oop_dunker.h"
 #include "game/opponents/ball_rack.h"
+#include "game/opponents/blocker_controller.h"
+#include "game/opponents/boss_controller_v1.h"
 #include "game/opponents/boss_controller_v2.h"
+#include "game/opponents/dunker_target_controller.h"
 #include "game/opponents/enemies_controller.h"
+#include "game/opponents/shooter_controller.h"
 #include "game/shell/button_handler.h"
 #include "play/level_play.h"
 
@@ -34,19 +42,97 @@ void Touch(Opponent& opponent, Playtest& play) {
   opponent.OnCollisionEnter({limb, opponent.object().position(), Vec3(0)});
 }
 
-TEST(Opponents, TheBotWinsEveryLevelType) {
-  const std::pair<const char*, std::string_view> types[] = {
-      {"AlleyOop", ""},      {"Tramboline", ""}, {"BallMachine", ""}, {"Boss", ""},
-      {"Boss", kHealthBoss}, {"SerialShot", ""}, {"Shot", ""},        {"Dunk", ""}};
-  for (const auto& [type, more] : types) {
-    Playtest play({.tuning = LevelsOf(type, more)});
+// Each end reports what was made against what could be: blocks of the level's shots, or the
+// attacker's own dunks and shots. Only the levels with a line report their fouls, and the boss
+// with health, who is won by his own rule, reports nothing.
+TEST(Opponents, TheBotWinsEveryLevelTypeAndItsEndReportsTheCounts) {
+  struct Case {
+    const char* type;
+    std::string_view more;
+    const char* countEvent;
+    const char* outOf;
+    bool reportsFouls;
+  };
+  const Case cases[] = {
+      {"AlleyOop", "", "level_block_count", "Blockable Shot Count", true},
+      {"Tramboline", "", "level_block_count", "Blockable Shot Count", true},
+      {"BallMachine", "", "level_block_count", R"("Blockable Shot Count":8)", false},
+      {"Boss", "", "level_block_count", R"("Blockable Shot Count":4)", true},
+      {"Boss", kHealthBoss, "level_block_count", "", false},
+      {"SerialShot", "", "level_block_count", "Blockable Shot Count", true},
+      {"Shot", "", "dunk_level_dunk_count", R"("Total Shot Count":10)", false},
+      {"Dunk", "", "dunk_level_dunk_count", R"("Dunkable Shot Count":6)", false}};
+  for (const Case& level : cases) {
+    Playtest play({.tuning = LevelsOf(level.type, level.more)});
     play.Run("autoplay 1");
-    EXPECT_EQ(play.saved().level(), 2) << type << more;
+    EXPECT_EQ(play.saved().level(), 2) << level.type << level.more;
+    const std::vector<std::string> counts = play.EventsNamed(level.countEvent);
+    if (std::string_view(level.outOf).empty()) {
+      EXPECT_THAT(counts, IsEmpty()) << level.type << level.more;
+    } else {
+      EXPECT_THAT(counts, ElementsAre(HasSubstr(level.outOf))) << level.type << level.more;
+    }
+    EXPECT_EQ(play.EventsNamed("level_faul_count").size(), level.reportsFouls ? 1 : 0)
+        << level.type << level.more;
     // Every ball of the serial level is shot once, even by a shooter played again in his wind-up.
-    if (std::string_view(type) == "SerialShot") {
+    if (std::string_view(level.type) == "SerialShot") {
       EXPECT_EQ(LevelOf(play).shotNumber, 15);
     }
   }
+}
+
+// Each shooter walks off after his shot to the next free place of the side lane, and there
+// cheers a basket or sulks over a block.
+TEST(Opponents, ShootersLineUpInTheSideLaneAndShowHowTheirShotWent) {
+  Playtest play({.tuning = NormalLevels()});
+  StartLevel(play);
+  std::vector<Ref<Opponent>> shooters;
+  for (const Ref<Opponent>& enemy : LevelOf(play).queue->allEnemies) {
+    if (enemy->object().Get<ShooterController>() != nullptr) shooters.push_back(enemy);
+  }
+  ASSERT_GE(shooters.size(), 2U);
+  const float firstSpot = LevelOf(play).queue->allEnemies.front()->Position.x;
+  Bot bot(play.world());
+  ASSERT_TRUE(play.WaitFor([&] {
+    bot.Act();
+    return LevelOf(play).hasEnded();
+  }));
+  play.Wait(3);
+
+  std::vector<float> lane;
+  for (const Ref<Opponent>& shooter : shooters) {
+    const Vec3 at = shooter->object().position();
+    EXPECT_NEAR(at.z, -10, 0.05F);
+    lane.push_back(at.x);
+    const bool blocked = shooter->ball->isBlocked;
+    EXPECT_TRUE(shooter->rig->animator->GetBool(blocked ? "Lose" : "Win"));
+  }
+  std::sort(lane.begin(), lane.end(), std::greater<>());
+  for (std::size_t i = 0; i < lane.size(); ++i) {
+    EXPECT_NEAR(lane[i], firstSpot - 2 * static_cast<float>(i), 0.05F);
+  }
+}
+
+// A trampoline dunker takes off 1.25 s into his turn. The first turn comes 0.75 s after the
+// start, each later one 1 s + 1.5 s after the commit before it, and the level is decided 4 s
+// after the last.
+TEST(Opponents, TheLineKeepsItsRhythm) {
+  Playtest play({.tuning = LevelsOf("Tramboline")});
+  StartLevel(play);
+  const double start = play.world().clock().now();
+  const int line = static_cast<int>(LevelOf(play).queue->allEnemies.size());
+  std::vector<double> commits;
+  ASSERT_TRUE(play.WaitFor(
+      [&] {
+        if (LevelOf(play).shotNumber > static_cast<int>(commits.size())) {
+          commits.push_back(play.world().clock().now() - start);
+        }
+        return LevelOf(play).hasEnded();
+      },
+      60));
+  ASSERT_EQ(static_cast<int>(commits.size()), line);
+  for (int k = 0; k < line; ++k) EXPECT_NEAR(commits[k], 2 + 3.75 * k, 0.05) << k;
+  EXPECT_NEAR(play.world().clock().now() - start - commits.back(), 4, 0.05);
 }
 
 TEST(Opponents, APlayerWhoDoesNothingGetsEachLevelsOutcome) {
@@ -130,18 +216,78 @@ TEST(Opponents, TouchingTheRunningBossIsAFoulThatStopsHisRun) {
   play.Run("autoplay 1");
 }
 
+// A foul after his second shot puts his last shot and the dunk ball back on the stand, and he
+// goes on from his third shot.
+TEST(Opponents, AFoulAfterTwoOfTheBosssShotsLeavesHimTheRest) {
+  Playtest play({.tuning = LevelsOf("Boss")});
+  StartLevel(play);
+  auto& boss = static_cast<BossControllerv2&>(Front(play));
+  ASSERT_TRUE(play.WaitFor([&] { return boss.remainingBalls == 1; }));
+  play.Wait(0.5);
+  Touch(boss, play);
+  EXPECT_EQ(LevelOf(play).FaulCount, 1);
+  EXPECT_EQ(boss.balls->count(), 2);
+
+  std::vector<int> shotNumbers;
+  play.WaitFor([&] {
+    if (shotNumbers.empty() || shotNumbers.back() != LevelOf(play).shotNumber) {
+      shotNumbers.push_back(LevelOf(play).shotNumber);
+    }
+    return LevelOf(play).isGameOver;
+  });
+  EXPECT_THAT(shotNumbers, ElementsAre(2, 3, 4));
+  EXPECT_THAT(play.EventsNamed("level_failed"), ElementsAre(HasSubstr("Boss Dunked")));
+}
+
+// In the air he loses a point of health for each swipe that ends in a touch, however often the
+// player bumps him meanwhile; at none he falls, and the level is won a little later.
+TEST(Opponents, TheBossWithHealthLosesAPointForEachFinishedSwipe) {
+  Playtest play({.tuning = LevelsOf("Boss", kHealthBoss)});
+  StartLevel(play);
+  const Ref<Object> bossObject = LevelOf(play).queue->allEnemies.back()->object();
+  auto& boss = *bossObject->Get<BossControllerv1>();
+  ASSERT_TRUE(play.WaitFor([&] { return !boss.canFaul; }));
+  const int bossIndex = play.saved().GetInt(key::kCurrentBossIndex);
+
+  Touch(boss, play);
+  EXPECT_EQ(boss.health, 3);
+  for (const int left : {2, 1, 0}) {
+    SwipeUp(play);
+    play.Frame();
+    Touch(boss, play);
+    Touch(boss, play);
+    EXPECT_EQ(boss.health, left);
+  }
+  EXPECT_FALSE(boss.healthBar->shown());
+  EXPECT_EQ(LevelOf(play).BlockCount, 1);
+  play.Wait(1.5);
+  EXPECT_FALSE(LevelOf(play).isLevelCompleted);
+  play.Wait(0.2);
+  EXPECT_TRUE(LevelOf(play).isLevelCompleted);
+  EXPECT_EQ(play.saved().GetInt(key::kCurrentBossIndex), bossIndex + 1);
+}
+
+// Touching anyone who has yet to commit, the front one or one waiting at the back, is a foul.
 TEST(Opponents, AFoulResetsTheLineAndTheLevelCanStillBeWon) {
-  const std::pair<const char*, std::string_view> types[] = {
-      {"AlleyOop", ""}, {"Tramboline", ""}, {"SerialShot", ""}, {"Boss", kHealthBoss}};
-  for (const auto& [type, more] : types) {
+  struct Case {
+    const char* type;
+    std::string_view more;
+    bool touchTheLast;
+  };
+  const Case cases[] = {{"AlleyOop", "", false},
+                        {"Tramboline", "", false},
+                        {"SerialShot", "", false},
+                        {"Boss", kHealthBoss, false},
+                        {"Normal", "", true}};
+  for (const auto& [type, more, touchTheLast] : cases) {
     Playtest play({.tuning = LevelsOf(type, more)});
     StartLevel(play);
     play.Wait(1);
-    Opponent& front = Front(play);
-    Touch(front, play);
+    const std::vector<Ref<Opponent>>& line = LevelOf(play).queue->allEnemies;
+    Touch(touchTheLast ? *line.back() : *line.front(), play);
     EXPECT_EQ(LevelOf(play).FaulCount, 1) << type;
     play.Wait(2.1);
-    for (const Ref<Opponent>& enemy : LevelOf(play).queue->allEnemies) {
+    for (const Ref<Opponent>& enemy : line) {
       EXPECT_EQ(enemy->object().position(), enemy->Position) << type;
       EXPECT_TRUE(enemy->canFaul) << type;
     }
@@ -165,6 +311,58 @@ TEST(Opponents, BlockingAnAlleyOopPassEndsIt) {
   EXPECT_EQ(LevelOf(play).BlockCount, 1);
   EXPECT_NE(pass.object().parent(), dunker.rig->rightHand.get());
   EXPECT_EQ(LevelOf(play).shotNumber, 1);
+}
+
+// Fouled before he can take it, the pass already on its way falls to the court; his next turn
+// brings a fresh ball, which he dunks.
+TEST(Opponents, AnAlleyOopDunkerFouledAfterCallingForThePassLetsItFall) {
+  Playtest play({.tuning = LevelsOf("AlleyOop")});
+  StartLevel(play);
+  auto& dunker = static_cast<AlleyOopDunker&>(Front(play));
+  ASSERT_TRUE(play.WaitFor([&] { return dunker.ball != nullptr; }));
+  const Ref<BallController> pass = dunker.ball;
+  Touch(dunker, play);
+  play.Wait(1.5);
+  EXPECT_EQ(pass->object().parent(), nullptr);
+  EXPECT_FALSE(pass->isScore);
+  EXPECT_EQ(LevelOf(play).shotNumber, 0);
+
+  ASSERT_TRUE(play.WaitFor([&] { return !dunker.isHit; }));
+  EXPECT_EQ(dunker.ball, nullptr);
+  ASSERT_TRUE(play.WaitFor([&] { return dunker.ball != nullptr && dunker.ball->isScore; }));
+  EXPECT_NE(dunker.ball, pass);
+  EXPECT_EQ(LevelOf(play).shotNumber, 1);
+}
+
+// Under the hoop of the dunk level he shoves a player who touches him, once a leap, and it costs
+// the player jump energy; a player who dunks from the ring knocks him over instead, and he is
+// back at his leaps 4.5 s later.
+TEST(Opponents, TheDefenderShovesOnceALeapAndFallsToADunkingPlayer) {
+  Playtest play({.tuning = LevelsOf("Dunk")});
+  StartLevel(play);
+  auto& defender = *play.world().First<BlockerController>();
+  // As the physics would tell him.
+  Component& body = defender;
+  const Contact touch{*LevelOf(play).player->rig->limbColliders.front(), Vec3(0), Vec3(0)};
+  const float& energy = LevelOf(play).energyBar->CurrentEnergy;
+  const float full = energy;
+  ASSERT_TRUE(play.WaitFor([&] { return defender.isJump; }));
+  body.OnTriggerEnter(touch);
+  play.Wait(0.3);
+  EXPECT_FLOAT_EQ(energy, full - 0.25F);
+  body.OnTriggerEnter(touch);
+  play.Wait(0.3);
+  EXPECT_FLOAT_EQ(energy, full - 0.25F);
+
+  Component& ring = *play.world().First<DunkerTargetController>();
+  ring.OnTriggerEnter(touch);
+  body.OnTriggerEnter(touch);
+  EXPECT_TRUE(defender.EnemyKicked);
+  const float spot = defender.Position.y;
+  play.Wait(4.4);
+  EXPECT_FALSE(defender.EnemyKicked);
+  EXPECT_NEAR(defender.object().position().y, spot, 0.05F);
+  EXPECT_TRUE(play.WaitFor([&] { return defender.object().position().y > spot + 1; }, 1));
 }
 
 TEST(Opponents, TheHalloweenThrowerThrows25BallsAndTheBotBlocksThem) {

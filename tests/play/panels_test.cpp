@@ -6,6 +6,7 @@
 #include "game/level/game_play_panel_controller.h"
 #include "game/shell/button_handler.h"
 #include "game/shell/start_panel_controller.h"
+#include "play/level_play.h"
 #include "playtest/playtest.h"
 
 namespace rimguard {
@@ -183,6 +184,49 @@ TEST(LevelCompleted, OnlyHalloweenHasTheExitButtonAndItPaysOnce) {
   EXPECT_EQ(halloween.saved().gems(), 200);
   EXPECT_EQ(halloween.saved().GetInt(key::kHalloweenLevelBlockRecord), 4);
   EXPECT_THAT(halloween.ShownTexts(), Contains("NEW RECORD!"));
+}
+
+// One icon for each block the level needs, five at most, filled block by block; none where
+// blocks decide nothing.
+TEST(InLevelPanel, ItsBallIconsCountTheNeededBlocksAndFillAsTheyAreMade) {
+  struct Case {
+    const char* tuning;
+    int icons;
+  };
+  const Case cases[] = {
+      {R"({"Dunk Mode Active": false, "new_level_order_version_1_77": "Normal", "Needed Block Count": "8"})",
+       5},
+      {R"({"Dunk Mode Active": false, "new_level_order_version_1_77": "Normal", "Needed Block Count": "2"})",
+       2},
+      {R"({"Dunk Mode Active": false, "new_level_order_version_1_77": "Boss"})", 0},
+      {R"({"Dunk Mode Active": false, "new_level_order_version_1_77": "BallMachine"})", 0},
+      {R"({"Dunk Mode Active": false, "new_level_order_version_1_77": "BallMachine", "can_fail_on_ball_machine": true,
+          "Needed Block Count": "7"})",
+       5}};
+  for (const Case& level : cases) {
+    Playtest play({.tuning = level.tuning});
+    play.Run("ads none\nuntil StartGame\ntap StartGame");
+    const GamePlayPanelController& panel = play.game().hub->playPanel();
+    const auto shownIcons = [&] {
+      int shown = 0;
+      for (const Object* icon : panel.BallImages->children()) shown += icon->shownSelf() ? 1 : 0;
+      return shown;
+    };
+    EXPECT_EQ(panel.BallShadows->shownSelf() ? panel.BallShadows->children().size() : 0,
+              static_cast<std::size_t>(level.icons))
+        << level.tuning;
+    EXPECT_EQ(shownIcons(), 0);
+    Bot bot(play.world());
+    play.WaitFor(
+        [&] {
+          bot.Act();
+          return LevelOf(play).hasEnded();
+        },
+        120);
+    EXPECT_EQ(panel.BallImages->shownSelf() ? shownIcons() : 0,
+              std::min(LevelOf(play).BlockCount, level.icons))
+        << level.tuning;
+  }
 }
 
 }  // namespace

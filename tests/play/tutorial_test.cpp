@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/physics/contact.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/ui/rect.h"
 #include "game/level/court_aids.h"
 #include "game/level/player_controller.h"
@@ -33,8 +34,12 @@ TEST(Tutorial, OnlyAStrokeFromCircleToCircleLetsTimeRunAgain) {
   auto& guide = *play.world().First<TutorialController>();
   EXPECT_TRUE(guide.object().shown());
 
+  // A wrong stroke shakes the camera for a quarter of a second, though time stands still.
+  const VirtualCamera& camera = *LevelOf(play).virtualCamera;
   play.Swipe({0.2F, 0.9F}, {0.5F, 0.35F});
+  EXPECT_EQ(camera.amplitudeGain, 1.5F);
   play.Wait(0.5);
+  EXPECT_EQ(camera.amplitudeGain, 0);
   EXPECT_EQ(play.world().clock().scale, 0);
   const std::vector<InputEvent> stroke = {
       {InputEvent::Kind::kPress, RectOf(*guide.startCircle).frame().Bounds().center()},

@@ -16,6 +16,33 @@ for (const [width, height] of [[360, 640], [390, 844], [820, 1180]]) {
   });
 }
 
+test('it shows its progress while loading and can be put on the home screen', async (t) => {
+  // Notes each value of the loading bar, from before the page's own scripts run.
+  const watchProgress = () => {
+    window.progressSeen = [];
+    const note = () => {
+      const bar = document.getElementById('progress');
+      if (bar && !bar.hidden) window.progressSeen.push(bar.value);
+      if (!bar?.hidden) setTimeout(note, 5);
+    };
+    note();
+  };
+  const phone = await Phone.open(t, browser, {setUp: watchProgress});
+  await phone.started();
+  const seen = await phone.page.evaluate(() => window.progressSeen);
+  assert.ok(seen.some((value) => value > 0 && value <= 1), `the bar never moved: ${seen.slice(-3)}`);
+
+  await phone.page.evaluate(() => navigator.serviceWorker.ready);
+  const {installabilityErrors} = await phone.devtools.send('Page.getInstallabilityErrors');
+  // The test's browser context is a private one, which the browser holds against any page.
+  const errors = installabilityErrors.map((error) => error.errorId);
+  assert.deepEqual(errors.filter((id) => id !== 'in-incognito'), []);
+  const manifest = JSON.parse(String(siteFile('manifest.webmanifest')));
+  assert.equal(manifest.display, 'fullscreen');
+  assert.equal(manifest.orientation, 'portrait');
+  assert.ok(manifest.icons.some((icon) => icon.sizes === '512x512'));
+});
+
 test('a setting survives a new version and a start offline', async (t) => {
   const phone = await Phone.open(t, browser);
   const buttons = phone.locate('OpenSettings', 'soundToggle');

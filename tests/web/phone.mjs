@@ -10,7 +10,14 @@ import {chromium} from 'playwright-core';
 
 const ROOT = fileURLToPath(new URL('../..', import.meta.url));
 const OUTPUT = `${ROOT}/build-web/page-test`;
-const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css'};
+const TYPES = {
+  '.html': 'text/html',
+  '.js': 'text/javascript',
+  '.css': 'text/css',
+  '.png': 'image/png',
+  '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+};
 // Opens on the main menu.
 const TUNING = '{"Dunk Mode Active": false}';
 

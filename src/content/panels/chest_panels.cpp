@@ -87,7 +87,7 @@ void BuildChestPanel(Object& canvas, Hub& hub) {
   const Panel panel = AddPanel(canvas, "chestPanel", Backdrop::kSolid);
   auto& chest = panel.root.node().Add<ChestPanelController>();
   hub.chestPanel = panel.root;
-  const Widget card = panel.body.Dialog("Key Chest", {1000, 1500}, hue::kGold);
+  const Widget card = panel.body.Dialog("Key Chest", {960, 1500}, hue::kGold);
   const Widget prize = card.Picture(WellPlate(40), At(anchor::kTop, {0, -230}, {420, 280}));
   prize.Label("BEST PRIZE", At(anchor::kTop, {0, -6}, {300, 50}), Lettering(40, kSunYellow));
   chest.bestRewardPanelImage = prize.Group(Stretched({40, 40}));
@@ -100,8 +100,7 @@ void BuildChestPanel(Object& canvas, Hub& hub) {
   chest.flyingKey = BuildFlyingKey;
   chest.itemPicture = BuildItemPicture;
   chest.gemPicture = BuildGemPicture;
-  chest.threeMoreButton = panel.body
-                              .VideoButton("+3 Keys", At(anchor::kBottom, {0, 260}, kButtonSize),
+  chest.threeMoreButton = card.VideoButton("+3 Keys", At(anchor::kBottom, {0, 150}, kButtonSize),
                                            Bind("ClaimMoreKeys", hub, &Hub::ClaimMoreKeys))
                               .Pulsing()
                               .Hidden()

@@ -10,7 +10,7 @@ namespace {
 
 using Hub = ButtonHandler;
 
-constexpr Vec2 kTabSize{940, 170};
+constexpr Vec2 kTabSize{870, 170};
 
 // A row: what to do, how far it has gone, what it pays and the claim.
 QuestTab AddTab(const Widget& list, std::string_view prize, Action claim) {
@@ -20,8 +20,8 @@ QuestTab AddTab(const Widget& list, std::string_view prize, Action claim) {
   TextStyle words = Prose(46);
   words.align = TextStyle::Align::kLeft;
   words.wraps = false;
-  const Widget label = row.Label("", At(anchor::kTopLeft, {440, -52}, {520, 60}), words);
-  const Widget fill = row.ProgressBar(At(anchor::kBottomLeft, {440, 56}, {520, 60}));
+  const Widget label = row.Label("", At(anchor::kTopLeft, {412, -52}, {464, 60}), words);
+  const Widget fill = row.ProgressBar(At(anchor::kBottomLeft, {412, 56}, {464, 60}));
   const Widget progress = Widget(*fill.node().parent()).Label("", Stretched({8, 4}), Lettering(40));
   const Widget button = row.PushButton({"Claim", hue::kGreen},
                                        At(anchor::kRight, {-115, 0}, {200, 140}), std::move(claim));
@@ -50,12 +50,12 @@ Widget AddTabSwitch(const Widget& card, bool questsFirst, Action other) {
 }
 
 void AddQuestBar(DailyQuestsPanelController& panel, const Widget& card) {
-  const Widget strip = card.Group(At(anchor::kBottom, {0, 250}, {960, 200}));
+  const Widget strip = card.Group(At(anchor::kBottom, {0, 250}, {880, 200}));
   const Widget fill = strip.ProgressBar(At({-110, 0}, {640, 84}), hue::kGold);
   panel.dailyQuestBarFill = fill.Get<Image>();
   panel.dailyQuestBarText =
       Widget(*fill.node().parent()).Label("", Stretched({8, 6}), Lettering(52));
-  const Place spot = At(anchor::kRight, {-110, 10}, {200, 190});
+  const Place spot = At(anchor::kRight, {-110, 50}, {200, 190});
   Place glow = spot;
   glow.size = Vec2(320);
   panel.silverChestHighlight = strip.Sunburst(glow, kSunYellow);
@@ -71,7 +71,7 @@ void BuildDailyQuestsPanel(Object& canvas, Hub& hub) {
   const Panel panel = AddPanel(canvas, "dailyQuestsPanel", Backdrop::kSolid);
   auto& quests = panel.root.node().Add<DailyQuestsPanelController>();
   hub.dailyQuestsPanel = panel.root;
-  const Widget card = panel.body.Dialog("Daily Quests", {1040, 1640}, hue::kGreen);
+  const Widget card = panel.body.Dialog("Daily Quests", {960, 1640}, hue::kGreen);
   card.CloseButton(Bind("CloseDailyQuestsPanel", hub, &Hub::CloseDailyQuestsPanel));
   AddTabSwitch(card, true, Bind("ChangePanel", quests, &DailyQuestsPanelController::ChangePanel));
 
@@ -98,7 +98,7 @@ void BuildAchievementsPanel(Object& canvas, Hub& hub) {
   const Panel panel = AddPanel(canvas, "achievementsPanel", Backdrop::kSolid);
   auto& goals = panel.root.node().Add<AchievementsPanelController>();
   hub.achievementsPanel = panel.root;
-  const Widget card = panel.body.Dialog("Achievements", {1040, 1640}, hue::kPurple);
+  const Widget card = panel.body.Dialog("Achievements", {960, 1640}, hue::kPurple);
   card.CloseButton(Bind("CloseAchievementsPanel", hub, &Hub::CloseAchievementsPanel));
   AddTabSwitch(card, false, Bind("ChangePanel", goals, &AchievementsPanelController::ChangePanel));
   const Widget list = card.Scrolling(ScrollView::Axis::kVertical,

@@ -143,7 +143,10 @@ Object& BuildPictureOf(World& world, ItemRef item, const std::string& name) {
   const MarketController* shop =
       hub && hub->marketPanel ? hub->marketPanel->Get<MarketController>() : nullptr;
   if (shop != nullptr && shop->pictures) shop->pictures->Show(image, item);
-  picture.Label(name, At(anchor::kBottom, {0, 26}, {280, 48}), Lettering(38));
+  // On dark glass, so that the name reads over a pale well and a bright box alike.
+  const Place strip{
+      .position = {0, 28}, .size = {-16, 56}, .anchorMin = {0, 0}, .anchorMax = {1, 0}};
+  picture.Picture(GlassPlate(), strip).Label(name, Stretched({14, 4}), Lettering(38));
   return picture.node();
 }
 

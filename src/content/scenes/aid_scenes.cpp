@@ -11,6 +11,7 @@
 #include "content/ui/theme.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/virtual_camera.h"
 #include "game/common/layers.h"
 #include "game/level/court_aids.h"
 #include "game/opponents/dunker_controller.h"
@@ -83,7 +84,7 @@ void BuildCourtAidsScene(World& world) {
   second.object().Hide();
 
   auto& switcher = world.Create("Camera Switch").Add<SwitchCamera>();
-  switcher.cameras[0] = world.First<Camera>();
+  switcher.cameras[0] = level.cameraBrain->object().Get<Camera>();
   for (std::size_t i = 1; i < switcher.cameras.size(); ++i) {
     Object& spare = world.Create("Spare Camera " + std::to_string(i));
     spare.SetPose({{8 + 3 * static_cast<float>(i), 5, 10}, Euler(15, 180, 0)});

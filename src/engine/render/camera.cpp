@@ -25,7 +25,11 @@ float Camera::aspect() const {
 }
 
 Vec2 Camera::halfExtent() const {
-  const float widening = fitsShorterSide ? std::max(aspect(), 1.0F) : 1;
+  // The screen's camera sees as far up and down on a shape wider than the reference as on the
+  // reference itself, so what stands high in the picture is never cut off on a tablet.
+  constexpr float kReferenceAspect = Screen::kReferenceSize.x / Screen::kReferenceSize.y;
+  const float onScreen = target ? 1 : std::max(aspect() / kReferenceAspect, 1.0F);
+  const float widening = fitsShorterSide ? std::max(aspect(), 1.0F) : onScreen;
   const float halfWidth = std::tan(glm::radians(fieldOfView) / 2) * widening;
   return {halfWidth, halfWidth / aspect()};
 }

@@ -18,7 +18,8 @@ class Camera final : public Component {
   // The camera that draws the screen, or null.
   static Camera* Main(World& world);
 
-  // From the left edge of the picture to the right, in degrees.
+  // From the left edge of the picture to the right, in degrees; on a screen wider than the
+  // reference shape, the angle that shape would have.
   float fieldOfView = 46;
   // Makes that the angle across the shorter side instead, so that a preview fits any frame.
   bool fitsShorterSide = false;

@@ -47,10 +47,8 @@ void SwitchCamera::Choose(std::size_t which) {
 void LineDrawer::OnUpdate() {
   const Pointer& pointer = world().Shared<Input>().pointer();
   if (pointer.pressed) startMousePos_ = pointer.position;
-  if (pointer.held || pointer.pressed) {
+  if (pointer.held || pointer.pressed || pointer.released) {
     lineRenderer->points = {Vec3(startMousePos_, 0), Vec3(pointer.position, 0)};
-  } else {
-    lineRenderer->points.clear();
   }
 }
 

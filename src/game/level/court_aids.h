@@ -37,7 +37,8 @@ class SwitchCamera final : public Component {
   void Choose(std::size_t which);
 };
 
-// For trying swipes: draws a straight line from where the finger went down to where it is.
+// For trying swipes: draws a straight line from where the finger went down to where it is, and
+// leaves the last one in place.
 class LineDrawer final : public Component {
  public:
   Ref<LineRenderer> lineRenderer;

@@ -23,6 +23,8 @@ class AlleyOopDunker final : public DunkingOpponent {
   void OnStart() override;
   Sequence TakeTurn() override;
   int TouchedStance() const override { return stance::kTumbling; }
+  // The ball was not his to begin with.
+  bool BurstsOnFeverBlock() const override { return false; }
   // A pass still on its way is left to fall.
   void DropBall() override {}
 };

@@ -51,7 +51,7 @@ void DunkingOpponent::BlockByBody(PlayerController& player, Vec3 direction) {
   isHit = true;
   player.Blocked(object().position());
   ball->Deflect(Vec3(0));
-  if (player.isFever) ball->StartFeverModeBlockEffect();
+  if (player.isFever && BurstsOnFeverBlock()) ball->StartFeverModeBlockEffect();
   OnDunkBlocked(direction);
 }
 

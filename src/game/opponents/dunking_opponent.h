@@ -19,6 +19,8 @@ class DunkingOpponent : public Opponent {
   void OnTouchedAfterCommit(PlayerController& player, const Contact& contact) override;
   // How a player who touches him after the take-off tumbles.
   virtual int TouchedStance() const;
+  // A player in the fever form who knocks the ball away with his body sets off a burst on it.
+  virtual bool BurstsOnFeverBlock() const { return true; }
   // The block by body contact. `direction` points from the player to him.
   void BlockByBody(PlayerController& player, Vec3 direction);
   // Puts the ball through the hoop, and falls.
