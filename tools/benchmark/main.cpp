@@ -26,8 +26,9 @@ double PeakMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+// What the harness itself would keep of so long a game is left out.
 int PlayLevels(int levels) {
-  Playtest playtest;
+  Playtest playtest({.keepsEvents = false});
   playtest.Run(fmt::format("ads none\nautoplay {}\n", levels));
   fmt::print("{:.1f}\n", PeakMegabytes());
   return 0;

@@ -82,7 +82,7 @@ void Playtest::PrepareSave() {
 void Playtest::Launch() {
   save_ = std::make_unique<SaveFile>(*files_, SavePath(options_));
   const EventSink record = [this](const std::string& line) {
-    events_.push_back(line);
+    if (options_.keepsEvents) events_.push_back(line);
     if (eventsFile_) eventsFile_(line);
   };
   stats_.CountSceneLoad(Milliseconds([&] {

@@ -40,6 +40,8 @@ struct PlaytestOptions {
   // Replaces `tuning`.
   std::string tuningFile;
   std::string eventsFile;
+  // Keeps every analytics event for events(), which a long run that reads none can do without.
+  bool keepsEvents = true;
 };
 
 // Plays the real game without a window, at 60 simulated frames a second. Screen positions are
