@@ -73,6 +73,27 @@ TEST(Graphs, LeadOnlyToStatesTheyHave) {
   }
 }
 
+// Built a few pieces a frame, a player comes out as he would in one go, and MeshOf then finds him.
+TEST(Looks, APlayerPreparedInStepsIsThePlayerBuiltAtOnce) {
+  World world;
+  auto& wardrobe = world.Shared<Wardrobe>();
+  for (const int look : {3, 30, 42}) {
+    const Attire attire{.cast = "player", .look = look};
+    int steps = 1;
+    while (!wardrobe.PrepareMeshOf(attire)) ++steps;
+    EXPECT_GT(steps, 2) << look;
+    const MeshPtr prepared = wardrobe.MeshOf(attire);
+    World fresh;
+    const MeshPtr whole = fresh.Shared<Wardrobe>().MeshOf(attire);
+    ASSERT_EQ(prepared->vertices.size(), whole->vertices.size()) << look;
+    EXPECT_EQ(prepared->indices, whole->indices) << look;
+    for (std::size_t i = 0; i < whole->vertices.size(); ++i) {
+      ASSERT_EQ(prepared->vertices[i].position, whole->vertices[i].position) << look;
+      ASSERT_EQ(prepared->vertices[i].color, whole->vertices[i].color) << look;
+    }
+  }
+}
+
 // Shadows on the court come from coarser copies, of the player's mesh too; one seen close up, or
 // with no shadow to cast, keeps none. A ball's shadow is coarser as well.
 TEST(Looks, ShadowsAreCastByCoarserCopiesExceptCloseUp) {

@@ -129,7 +129,11 @@ Object& BuildItemModel(World& world, MainCategories category, int code) {
 }
 
 bool PrepareItemModel(World& world, MainCategories category, int code) {
-  return category != MainCategories::Ball || PrepareBallLook(world, code);
+  if (category == MainCategories::Ball) return PrepareBallLook(world, code);
+  if (category == MainCategories::Player) {
+    return world.Shared<Wardrobe>().PrepareMeshOf({.cast = "player", .look = code});
+  }
+  return true;
 }
 
 }  // namespace rimguard
