@@ -7,6 +7,7 @@
 #include "game/modes/dunk_controller.h"
 #include "game/modes/rewarded_shooter_controller.h"
 #include "game/modes/three_point_contest_controller.h"
+#include "game/opponents/dunker_target_controller.h"
 #include "play/bonus_play.h"
 
 namespace rimguard {
@@ -34,6 +35,10 @@ TEST(BonusScenes, TheDunkLevelTakesOverEveryKindOfLevel) {
     for (int tap = 0; tap < 3; ++tap) ASSERT_TRUE(TapBarAt(play, dunk.tap, kGreen));
     play.Until("levelCompletedPanel", 20);
     EXPECT_THAT(play.EventsNamed("dunk_level_completed"), SizeIs(1));
+    // Nothing of the level it took over is left in the air, such as the dunk level's ring.
+    int rings = 0;
+    play.world().ForEach<DunkerTargetController>([&rings](DunkerTargetController&) { ++rings; });
+    EXPECT_EQ(rings, 0);
   }
 }
 

@@ -67,6 +67,28 @@ TEST(DunkContest, EveryMoveOfTheContestGoesIn) {
   }
 }
 
+// The hanging moves end limp, held by the rim through the votes.
+TEST(DunkContest, TheHangingMovesHangFromTheRimThroughTheVotes) {
+  for (const int move : {9, 11}) {
+    SCOPED_TRACE(move);
+    Playtest play(Contest(0));
+    for (int owned = 0; owned < 12; ++owned) {
+      play.saved().SetBoolAt(key::kOwnedDunkContests, owned, true);
+    }
+    play.Run(
+        fmt::format("until OpenDunkContestPanel\ntap OpenDunkContestPanel\ntap OpenDunk:{}", move));
+    Perform(play, {kGreen, kGreen, kGreen});
+    const CharacterRig& rig = *play.game().level->player->rig;
+    ASSERT_TRUE(play.WaitFor([&] { return rig.ragdoll->pinWeight == 0; }, 10));
+    EXPECT_EQ(rig.ragdoll->mode(), Ragdoll::Mode::kActive);
+    const Vec3 grip = rig.rightHandBody->object().position();
+    EXPECT_LT(glm::distance(grip, Vec3(-13.5F, 5.45F, -0.22F)), 1.5F);
+    play.Until("dunkContestLevelCompletedPanel", 15);
+    EXPECT_LT(glm::distance(rig.rightHandBody->object().position(), grip), 0.15F);
+    EXPECT_GT(rig.hips->object().position().y, 2.5F);
+  }
+}
+
 TEST(DunkContest, AMissFailsAtOnceWithNoVotes) {
   Playtest play(Contest(0));
   play.Run("until OpenDunkContestPanel\ntap OpenDunkContestPanel\ntap OpenDunk:3");

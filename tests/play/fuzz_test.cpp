@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "game/common/first_arrays.h"
+#include "game/common/stored_array.h"
 #include "game/common/tuning_keys.h"
 #include "playtest/playtest.h"
 
@@ -16,6 +18,8 @@ using Json = nlohmann::json;
 
 constexpr int kSeeds = 4;
 constexpr double kMonkeySeconds = 40;
+// Every feature on, so that every array is read.
+constexpr const char* kEverything = RIMGUARD_TUNING_DIR "/everything.json";
 
 // Of every type a reader might not expect.
 Json HostileValue(Random& random) {
@@ -91,6 +95,75 @@ TEST(Fuzz, AGarbledSaveStillStartsPlaysAndIsSavedWhole) {
     }
     Garble(path, seed);
     Playtest play({.saveFile = path.string()});
+    PlayAsAMonkey(play, seed);
+    const int gems = play.saved().GetInt("Gems");
+    play.Relaunch();
+    EXPECT_TRUE(ReadJson(path).is_object()) << "seed " << seed;
+    EXPECT_EQ(play.saved().GetInt("Gems"), gems) << "seed " << seed;
+    PlayAsAMonkey(play, seed + kSeeds);
+  }
+}
+
+// Arrays as a damaged or doctored save might hold them: of the wrong type or length, with numbers
+// no index can take, in broken encodings, or not text at all.
+Json HostileArray(Random& random, bool ofFlags) {
+  const int huge = 100'000;
+  const Json both[] = {"", EncodeBools({}), EncodeInts({}),
+                       ofFlags ? EncodeInts({1, 0, 1}) : EncodeBools({true, false}), "!!!!",
+                       "AgUAAA", "AQ==",
+                       // A header that promises four thousand million entries.
+                       "Av////8A", 7, -1.5, true};
+  if (ofFlags) {
+    const Json flags[] = {EncodeBools({true}), EncodeBools(std::vector<bool>(huge, true))};
+    return random.Below(3) == 0 ? random.Pick(flags) : random.Pick(both);
+  }
+  const Json numbers[] = {
+      EncodeInts({-1}), EncodeInts({-2147483647 - 1, 2147483647, 1'000'000'000}),
+      EncodeInts(std::vector<int>(huge, -7)), EncodeInts(std::vector<int>(huge, 2147483647))};
+  return random.Below(2) == 0 ? random.Pick(numbers) : random.Pick(both);
+}
+
+void GarbleArrays(const std::filesystem::path& path, int seed) {
+  Random random(seed);
+  Json save = ReadJson(path);
+  for (auto& [key, value] : save.items()) {
+    const bool ofFlags = !FirstBools(key).empty();
+    if ((ofFlags || !FirstInts(key).empty()) && random.Below(2) == 0) {
+      value = HostileArray(random, ofFlags);
+    }
+  }
+  std::ofstream(path) << save.dump();
+}
+
+// Each of the menu's panels reads arrays of its own when it opens.
+void VisitTheMenusPanels(Playtest& play) {
+  const std::pair<const char*, const char*> panels[] = {
+      {"OpenMarket", "CloseMarket"},
+      {"OpenDailyQuestsPanel", "CloseDailyQuestsPanel"},
+      {"OpenUpgradePanel", "CloseUpgradePanel"},
+      {"OpenChristmasPanel", "CloseChristmasPanel"},
+      {"OpenThreePointContestOfferPanel", "CloseThreePointContestOfferPanel"}};
+  for (const auto& [open, close] : panels) {
+    if (!play.CanPress(open)) continue;
+    play.Tap(open);
+    play.Wait(1);
+    if (play.CanPress(close)) play.Tap(close);
+    play.Wait(0.5);
+  }
+}
+
+TEST(Fuzz, HostileStoredArraysNeitherStopNorBreakTheGame) {
+  const std::filesystem::path folder = testing::TempDir() + "fuzzed-arrays";
+  std::filesystem::create_directories(folder);
+  for (int seed = 1; seed <= kSeeds; ++seed) {
+    const std::filesystem::path path = folder / fmt::format("save{}.json", seed);
+    {
+      Playtest first({.level = 1 + seed * 6, .saveFile = path.string(), .tuningFile = kEverything});
+      first.Wait(1);
+    }
+    GarbleArrays(path, seed);
+    Playtest play({.saveFile = path.string(), .tuningFile = kEverything});
+    EXPECT_NO_THROW(VisitTheMenusPanels(play)) << play.State();
     PlayAsAMonkey(play, seed);
     const int gems = play.saved().GetInt("Gems");
     play.Relaunch();

@@ -37,10 +37,39 @@ TEST(Pickups, TheThirdKeyOpensTheKeyChestAfterTheWin) {
   Win(play);
   play.Wait(0.5);
   EXPECT_THAT(play.ShownPanels(), ElementsAre("chestPanel"));
-  EXPECT_EQ(play.saved().GetInt(key::kCollectedKeyCount), 0);
   play.Run("ads skip\ntap OpenChest:0\ntap OpenChest:1\ntap OpenChest:2\nuntil CloseChestPanel 7");
+  EXPECT_EQ(play.saved().GetInt(key::kCollectedKeyCount), 0);
   play.Run("tap CloseChestPanel\nwait 0.5");
   EXPECT_THAT(play.ShownPanels(), ElementsAre("levelCompletedPanel"));
+}
+
+// All the saved keys go to the chest, but a kill while it is open loses neither the keys that no
+// box has paid for yet nor what the others held.
+TEST(Pickups, TheKeyChestTakesAllTheSavedKeysButOnlyAsItsBoxesPay) {
+  Playtest play({.level = 4,
+                 .prepareSave = [](SavedState& saved) { saved.SetInt(key::kCollectedKeyCount, 4); },
+                 .tuning = NormalLevels()});
+  const auto openChest = [&play] {
+    play.Until("startPanel");
+    play.game().hub->startPanel->Hide();
+    play.game().hub->OpenKeyChest();
+    play.Wait(0.5);
+  };
+  openChest();
+  play.Relaunch();
+  EXPECT_EQ(play.saved().GetInt(key::kCollectedKeyCount), 4);
+
+  openChest();
+  play.Run("tap OpenChest:4\nwait 1");
+  const int gems = play.saved().gems();
+  EXPECT_GT(gems, 0);
+  play.Relaunch();
+  EXPECT_EQ(play.saved().GetInt(key::kCollectedKeyCount), 2);
+  EXPECT_EQ(play.saved().gems(), gems);
+
+  openChest();
+  play.Run("ads skip\ntap OpenChest:0\ntap OpenChest:1\ntap OpenChest:2\nwait 1");
+  EXPECT_EQ(play.saved().GetInt(key::kCollectedKeyCount), 0);
 }
 
 TEST(Pickups, ACollectedItemIsWornAndOfferedForGoodAfterTheWin) {

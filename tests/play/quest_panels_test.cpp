@@ -56,8 +56,8 @@ TEST(QuestPanels, TheThirdKeyOpensTheKeyChestWhichReturnsToTheQuests) {
   OpenQuests(play);
   play.Run("tap GiveNormalReward:1\nuntil CollectBigReward 7\ntap CollectBigReward");
   play.Run("until chestPanel 3\nwait 0.5");
-  EXPECT_EQ(play.saved().GetInt(key::kCollectedKeyCount), 0);
   play.Run("ads skip\ntap OpenChest:0\ntap OpenChest:1\ntap OpenChest:2\nuntil CloseChestPanel 7");
+  EXPECT_EQ(play.saved().GetInt(key::kCollectedKeyCount), 0);
   play.Run("tap CloseChestPanel\nwait 0.5");
   EXPECT_THAT(play.ShownPanels(), ElementsAre("dailyQuestsPanel"));
   EXPECT_TRUE(play.saved().GetBoolAt("CollectedDailyQuests", 1));

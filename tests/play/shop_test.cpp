@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/characters/dresser.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/common/item_categories.h"
 #include "game/level/game_controller.h"
 #include "game/level/player_controller.h"
@@ -230,6 +233,26 @@ TEST(Shop, EveryItemThatTheShopSellsCanBeHadForGemsOrVideos) {
   }
 }
 
+// Each video counts for the item pressed last and reports itself; the last one needed unlocks it.
+TEST(Shop, AnItemsVideosCountUpToItsUnlockAndEachIsReported) {
+  Playtest play(WithGems(0));
+  OpenShop(play);
+  play.Run("ads finish\ntap ChangeMainTab:1\ntap ChangeTab:5");
+  for (int video = 1; video <= 3; ++video) {
+    play.Run("tap SelectSneakers:19\nwait 0.1");
+    EXPECT_EQ(play.saved().GetBoolAt("OwnedSneakers", 19), video == 3) << video;
+  }
+  EXPECT_EQ(EquippedItem(play.saved(), MainCategories::Sneaker), 19);
+  EXPECT_THAT(
+      play.EventsNamed("RW_Shop"),
+      ElementsAre(HasSubstr(R"("EpicSneakerCode":19)"), HasSubstr(R"("Watched Video Count":1)"),
+                  HasSubstr(R"("EpicSneakerCode":19)"), HasSubstr(R"("Watched Video Count":2)"),
+                  HasSubstr(R"("EpicSneakerCode":19)"), HasSubstr(R"("Watched Video Count":3)")));
+  // A declined video counts nothing.
+  play.Run("ads skip\ntap SelectSneakers:20\nwait 0.1");
+  EXPECT_EQ(play.saved().GetIntAt("totalVideosWatchedSneakers", 20), 0);
+}
+
 TEST(Shop, AVideoPaysForARandomUnlockOfThePageOnScreen) {
   struct Page {
     std::string_view tabs;
@@ -275,12 +298,22 @@ TEST(Shop, TheVideoForARandomUnlockGoesWithTheBuyButton) {
   EXPECT_FALSE(play.IsShown("WatchVideoToBuyRandom:Sneaker"));
 }
 
-TEST(Shop, TheShowcaseTabsPreviewThePlayerWorn) {
+bool ShowsAMesh(const Object& object) {
+  const auto* renderer = object.Get<MeshRenderer>();
+  if (renderer != nullptr && renderer->mesh && !renderer->mesh->vertices.empty()) return true;
+  const auto& children = object.children();
+  return std::any_of(children.begin(), children.end(),
+                     [](const Object* child) { return ShowsAMesh(*child); });
+}
+
+TEST(Shop, TheShowcaseTabsPreviewThePlayerWornAndNoStickerIsShownAsAnEmptyBadge) {
   Playtest play(WithGems(0, kAllTabs));
   OpenShop(play);
   for (const std::string_view tab : {"ChangeMainTab:16", "ChangeMainTab:17"}) {
-    // Sticker 0 is none, which leaves the preview empty.
-    play.Run(fmt::format("tap ChangeMainTab:14\ntap ChangeTab:15\ntap {}", tab));
+    play.Run("tap ChangeMainTab:14\ntap ChangeTab:15");
+    ASSERT_TRUE(Shop(play).preview->currentObject);
+    EXPECT_TRUE(ShowsAMesh(*Shop(play).preview->currentObject));
+    play.Tap(tab);
     const Ref<Object>& model = Shop(play).preview->currentObject;
     ASSERT_TRUE(model) << tab;
     EXPECT_NE(model->Get<MenuPlayerController>(), nullptr) << tab;
@@ -360,6 +393,22 @@ TEST(Shop, PagesFollowTheFingerAndSnapAndADragFromASlotPressesNothing) {
               shop.pagers[kStarPlayerPager].pager->snapPoint(1), 1);
   // The buy button follows the page: everything on the second page is locked.
   EXPECT_TRUE(play.IsShown("BuyRandomItem:Player"));
+}
+
+// A hat claim opens the shop on the hats that videos unlock, and the claim is used up.
+TEST(Shop, AClaimOpensTheHatsOnTheirVideoPage) {
+  Playtest play(WithGems(1000));
+  play.Until("OpenMarket");
+  play.game().market.openPanelNumber = 2;
+  play.game().market.comingFromClaim = true;
+  play.game().hub->marketPanel->Show();
+  play.Wait(1);
+  EXPECT_EQ(Shop(play).pages[kHatPager], 1);
+  EXPECT_FALSE(play.game().market.comingFromClaim);
+  EXPECT_THAT(play.ShownTexts(), Contains("WATCH VIDEO TO UNLOCK"));
+  EXPECT_FALSE(play.IsShown("BuyRandomItem:Hat"));
+  EXPECT_FALSE(play.IsShown("WatchVideoToEarnCoin"));
+  EXPECT_TRUE(play.CanPress("SelectHat:6"));
 }
 
 TEST(Shop, ASaleShowsBadgesAndBothPricesAndChargesTheSalePrice) {

@@ -1,15 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/level/ball_controller.h"
 #include "game/level/game_controller.h"
 #include "game/level/player_controller.h"
 #include "game/modes/rewarded_shooter_controller.h"
+#include "game/modes/shoot_level_panel_controller.h"
 #include "game/shell/button_handler.h"
 #include "play/bonus_play.h"
 
 namespace rimguard {
 namespace {
 
+using testing::ElementsAre;
 using testing::SizeIs;
 
 PlaytestOptions ShotAt(std::string_view spot, int balls) {
@@ -47,6 +50,48 @@ TEST(ShotChallenge, GreenFreeThrowsAllScoreAndRedPressesNeverDo) {
     EXPECT_THAT(play.EventsNamed(shots.failed ? "shot_level_failed" : "shot_level_completed"),
                 SizeIs(1));
   }
+}
+
+// Each close moves the offer on a spot; seven bring it round again.
+TEST(ShotChallenge, TheOfferNamesTheSpotsInTurn) {
+  Playtest play(
+      {.level = 2,
+       .tuning = R"({"new_level_order_version_1_77": "Normal", "rewarded_order": "Shot"})"});
+  play.Until("shotLevelPanel");
+  Object& offer = *play.game().hub->shotLevelPanel;
+  std::vector<std::string> prompts;
+  for (int opening = 0; opening < 8; ++opening) {
+    offer.Show();
+    play.Frame();
+    prompts.push_back(offer.Get<ShootLevelPanelController>()->promptText->text);
+    offer.Hide();
+  }
+  EXPECT_THAT(prompts,
+              ElementsAre("WANNA FREE THROW?", "LOGO SHOOT!", "3 POINT TOP!",
+                          "3 POINT LEFT CORNER!", "3 POINT RIGHT CORNER!", "3 POINT LEFT SIDE!",
+                          "3 POINT RIGHT SIDE!", "WANNA FREE THROW?"));
+}
+
+// The claim plays the spot on offer; the camera follows each shot and comes back after it.
+TEST(ShotChallenge, TheClaimPlaysTheOfferedSpotAndTheCameraComesBackAfterEachShot) {
+  Playtest play(ShotAt("FreeThrow,3PointLeftCorner", 1));
+  play.saved().SetInt(key::kShotAnimationIndex, 1);
+  play.Run("ads finish\nuntil ClaimShotLevel\ntap ClaimShotLevel");
+  RewardedShooterController& shooter = ShooterOf(play);
+  const Object& root = shooter.player->object();
+  EXPECT_NEAR(root.position().x, -6.75F, 1e-3F);
+  EXPECT_NEAR(root.position().z, -4.5F, 1e-3F);
+  EXPECT_EQ(play.saved().GetInt(key::kShotAnimationIndex), 0);
+
+  ASSERT_TRUE(play.WaitFor([&] { return static_cast<bool>(shooter.tap.Bar); }));
+  const Vec3 follow = shooter.player->CameraFollow->localPosition();
+  ASSERT_TRUE(TapBarAt(play, shooter.tap, kGreen));
+  ASSERT_TRUE(play.WaitFor(
+      [&] { return shooter.isShooting && shooter.ball->object().parent() == nullptr; }));
+  play.Wait(0.5);
+  EXPECT_GT(glm::distance(shooter.player->CameraFollow->localPosition(), follow), 1);
+  ASSERT_TRUE(play.WaitFor([&] { return !shooter.isShooting; }));
+  EXPECT_LT(glm::distance(shooter.player->CameraFollow->localPosition(), follow), 1e-3F);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/physics/collider.h"
 #include "game/level/game_controller.h"
 #include "game/level/player_controller.h"
 #include "game/modes/three_point_contest_controller.h"
+#include "game/opponents/ball_rack.h"
 #include "play/bonus_play.h"
 
 namespace rimguard {
@@ -103,6 +105,10 @@ TEST(ThreePointContest, FrozenTimeWaitsForTheTapAndTheClockFailsTheRound) {
   EXPECT_EQ(play.world().clock().scale, 1);
   EXPECT_FALSE(tap.Bar);
   EXPECT_THAT(play.EventsNamed("three_point_contest_failed"), SizeIs(1));
+  // The dropped ball lands on the stands rather than falling through them.
+  for (const Ref<BallRack>& rack : ContestOf(play).balls) {
+    EXPECT_NE(rack->frame->object().Get<Collider>(), nullptr);
+  }
 }
 
 // Paused and resumed, a frozen bar freezes again, and its tap still goes on with the round.

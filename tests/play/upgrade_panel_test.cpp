@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/level/energy_bar_controller.h"
+#include "game/level/incremental_controller.h"
+#include "game/shell/button_handler.h"
+#include "game/shell/upgrade_panel_controller.h"
 #include "play/level_play.h"
 
 namespace rimguard {
@@ -37,9 +41,42 @@ TEST(UpgradePanel, TheLastHeightCanBeBoughtAndThenItIsMaxed) {
   play.Run("until OpenUpgradePanel\ntap OpenUpgradePanel\nwait 0.5\ntap UpgradeHeight\nwait 0.2");
   EXPECT_EQ(play.saved().GetInt(key::kHeightIncrementalLevel), 23);
   EXPECT_FALSE(play.CanPress("UpgradeHeight"));
+  // Finished, it keeps its colours, as the menu's finished upgrades do.
+  const auto& upgrades = *play.game().hub->upgradePanel->Get<UpgradePanelController>();
+  EXPECT_FALSE(upgrades.buttons[UpgradePanelController::kHeight].button->greysOut);
   EXPECT_TRUE(play.IsShown("CloseUpgradePanel"));
   play.Run("tap CloseUpgradePanel\nwait 0.3");
   EXPECT_THAT(play.ShownPanels(), ElementsAre("startPanel"));
+}
+
+}  // namespace
+}  // namespace rimguard
+
+namespace rimguard {
+namespace {
+
+// The character on show answers each upgrade with its own move, and is back at rest after.
+TEST(UpgradePanel, EachUpgradeHasThePreviewPlayItsMove) {
+  Playtest play({.level = 4,
+                 .prepareSave = [](SavedState& saved) { saved.AddGems(5000); },
+                 .tuning = NormalLevels(R"("incremental_mode_version_1_73": 1)")});
+  play.Run("until OpenUpgradePanel\ntap OpenUpgradePanel\nwait 0.5");
+  const Animator* preview =
+      LevelOf(play).energyBar->object().Get<IncrementalController>()->previewAnimator.get();
+  ASSERT_NE(preview, nullptr);
+  const std::pair<const char*, const char*> kMoves[] = {{"UpgradeEnergyCapacity", "Combo"},
+                                                        {"UpgradeEnergyRefill", "StrongGesture"},
+                                                        {"UpgradeHeight", "Spring"}};
+  for (const auto& [button, move] : kMoves) {
+    SCOPED_TRACE(button);
+    play.Tap(button);
+    play.Wait(0.3);
+    EXPECT_EQ(preview->state(), move);
+    EXPECT_TRUE(play.WaitFor([&] { return preview->IsIn("Idle"); }, 2.5));
+  }
+  // A leap bought in the middle of another move is not lost.
+  play.Run("tap UpgradeEnergyCapacity\nwait 0.3\ntap UpgradeHeight\nwait 0.2");
+  EXPECT_EQ(preview->state(), "Spring");
 }
 
 }  // namespace

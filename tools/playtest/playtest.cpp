@@ -30,6 +30,26 @@ std::string SavePath(const PlaytestOptions& options) {
   return options.saveFile.empty() ? "save.json" : options.saveFile;
 }
 
+// Tells the watcher of each write.
+class WatchedSave final : public SaveStore {
+ public:
+  using Watcher = std::function<void(const std::string& text, bool landed)>;
+
+  WatchedSave(SaveStore& save, Watcher watcher) : save_(save), watcher_(std::move(watcher)) {}
+
+  std::string Load() override { return save_.Load(); }
+  bool Write(const std::string& text) override {
+    watcher_(text, false);
+    const bool landed = save_.Write(text);
+    if (landed) watcher_(text, true);
+    return landed;
+  }
+
+ private:
+  SaveStore& save_;
+  Watcher watcher_;
+};
+
 template <class Work>
 double Milliseconds(Work work) {
   const auto start = std::chrono::steady_clock::now();
@@ -81,13 +101,18 @@ void Playtest::PrepareSave() {
 
 void Playtest::Launch() {
   save_ = std::make_unique<SaveFile>(*files_, SavePath(options_));
+  SaveStore* store = save_.get();
+  if (options_.watchSave) {
+    watchedSave_ = std::make_unique<WatchedSave>(*save_, options_.watchSave);
+    store = watchedSave_.get();
+  }
   const EventSink record = [this](const std::string& line) {
     if (options_.keepsEvents) events_.push_back(line);
     if (eventsFile_) eventsFile_(line);
   };
   stats_.CountSceneLoad(Milliseconds([&] {
     application_ =
-        std::make_unique<Application>(Host{*save_, tuning_, calendar_, *this, *this, record});
+        std::make_unique<Application>(Host{*store, tuning_, calendar_, *this, *this, record});
   }));
   world().Shared<Screen>().Resize(options_.size);
   // The first line of a script meets the opening panel, not the loader.

@@ -42,6 +42,8 @@ struct PlaytestOptions {
   std::string eventsFile;
   // Keeps every analytics event for events(), which a long run that reads none can do without.
   bool keepsEvents = true;
+  // Told of each write of the save as it starts, and again once it has landed.
+  std::function<void(const std::string& text, bool landed)> watchSave;
 };
 
 // Plays the real game without a window, at 60 simulated frames a second. Screen positions are
@@ -134,6 +136,7 @@ class Playtest final : private Haptics, private Links {
   SimulatedCalendar calendar_;
   std::unique_ptr<Files> files_;
   std::unique_ptr<SaveFile> save_;
+  std::unique_ptr<SaveStore> watchedSave_;
   std::unique_ptr<Application> application_;
   std::unique_ptr<OffscreenContext> offscreen_;
   FrameStats stats_;

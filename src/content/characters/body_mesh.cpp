@@ -24,13 +24,16 @@ class Tailor {
  public:
   Tailor(const Json& look, const Json& pieces) : look_(look), pieces_(pieces) {
     builder_.mesh().vertices.reserve(kUsualVertexCount);
-    for (const auto& piece : look_.at("wear").items()) worn_.push_back(&piece.value());
+    for (const auto& [slot, piece] : look_.at("wear").items()) worn_.emplace_back(slot, &piece);
   }
 
   // Adds up to `count` more pieces. True once every piece is on.
   bool Sew(int count) {
     for (; count > 0 && next_ < worn_.size(); --count) {
-      for (const Json& shape : Piece(*worn_[next_++])) Add(shape);
+      const auto& [slot, piece] = worn_[next_++];
+      const MeshPart::Mark start = builder_.mark();
+      for (const Json& shape : Piece(*piece)) Add(shape);
+      Refit(builder_.Since(start), slot);
     }
     return next_ == worn_.size();
   }
@@ -65,6 +68,15 @@ class Tailor {
     if (side == "left") SwapSides(part.Scale({-1, 1, 1}));
   }
 
+  // A look whose head is bigger than the one the pieces were modelled on, such as a robot's box,
+  // scales what is worn in a slot about a point of the head, so that a hat sits on top of it.
+  void Refit(const MeshPart& part, const std::string& slot) const {
+    const Json& fit = Member(Member(look_, "fits"), slot);
+    if (fit.empty()) return;
+    const Vec3 about = ToVec3(fit.at("about"));
+    part.Move(-about).Scale(ToVec3(fit.at("scale"), Vec3(1))).Move(about);
+  }
+
   // On the loft that is the first shape of whatever is worn in that slot.
   void LayOnto(const MeshPart& part, const Json& shape) const {
     const Json& piece = Piece(look_.at("wear").at(shape.at("onto").get<std::string>()));
@@ -95,7 +107,8 @@ class Tailor {
 
   const Json& look_;
   const Json& pieces_;
-  std::vector<const Json*> worn_;
+  // Each slot, and the piece worn in it.
+  std::vector<std::pair<std::string, const Json*>> worn_;
   std::size_t next_ = 0;
   const bool silhouette_ = look_.value("silhouette", false);
   MeshBuilder builder_;

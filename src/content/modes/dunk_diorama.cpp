@@ -5,6 +5,7 @@
 #include "content/modes/mode_props.h"
 #include "content/props/ball.h"
 #include "content/props/hoop.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_cache.h"
 #include "game/common/layers.h"
@@ -48,6 +49,19 @@ void Place(Object& child, Object& root, Vec3 position, float yaw, float scale) {
   child.SetLocalScale(scale);
 }
 
+// The miniature's ball, with a trail as slight as the ball is small.
+BallController& AddBall(World& world, Object& hand, Vec3 inHand) {
+  BallController& ball = BuildBall(world);
+  ball.HoldIn(hand, inHand, kBallScale);
+  if (auto* trail = ball.object().Get<TrailRenderer>()) {
+    constexpr float kShrink = kBallScale / BallController::kWorldScale;
+    trail->ribbon.startWidth *= kShrink;
+    trail->ribbon.endWidth *= kShrink;
+    trail->minSpeed *= kShrink;
+  }
+  return ball;
+}
+
 Camera& AddCamera(Object& root) {
   Object& object = root.AddChild("Camera", {0.15F, 1.05F, -1.75F});
   object.SetLocalRotation(Euler(5, 180, 0));
@@ -84,9 +98,7 @@ ShootAnimation& BuildShootDiorama(World& world) {
   CharacterRig& player = BuildCharacter(world, {.graph = "rival", .scale = kFigureScale});
   Place(player.object(), root, kShooterSpot, -90, kFigureScale);
   animation.player = player;
-  BallController& ball = BuildBall(world);
-  ball.HoldIn(*player.leftHand, BallController::kInLeftPalm, kBallScale);
-  animation.ball = ball;
+  animation.ball = AddBall(world, *player.leftHand, BallController::kInLeftPalm);
   animation.camera = AddCamera(root);
   root.SetLayerOfTree(layer::kRewardPreview);
   return animation;
@@ -100,9 +112,7 @@ DunkAnimation& BuildDunkDiorama(World& world) {
   CharacterRig& player = BuildCharacter(world, {.graph = "dunker", .scale = kFigureScale});
   Place(player.object(), root, kPlayerStart, -90, kFigureScale);
   animation.player = player;
-  BallController& ball = BuildBall(world);
-  ball.HoldIn(*player.rightHand, BallController::kInPalm, kBallScale);
-  animation.ball = ball;
+  animation.ball = AddBall(world, *player.rightHand, BallController::kInPalm);
 
   Object& opponents = root.AddChild("Opponents");
   CharacterRig& opponent =

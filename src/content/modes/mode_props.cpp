@@ -82,9 +82,10 @@ Critter& BuildAnimal(World& world) {
 
 BallRack& BuildBallStand(World& world) {
   Object& object = world.Create("Ball Stand");
-  ShowModel(object.AddChild("Frame"), "modes/ballStand", {.gloss = 0.5F});
+  MeshRenderer& frame = ShowModel(object.AddChild("Frame"), "modes/ballStand", {.gloss = 0.5F});
   object.AddChild("Base");
   auto& stand = object.Add<BallRack>();
+  stand.frame = frame;
   stand.row = object.AddChild("Rack", {0, 3.1F, -1.2F});
   stand.rackedBall = [](World& at) -> Object& {
     Object& ball = BuildBall(at).object();

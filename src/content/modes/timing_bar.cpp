@@ -62,17 +62,27 @@ MeshPtr FrameMesh() {
   return builder.Build();
 }
 
+// A needle of `halfWidth` across the zones, wider towards the hub, reaching `length` past it.
+std::vector<Vec2> Needle(float halfWidth, float hubHalfWidth, float length, float back) {
+  return {{-hubHalfWidth, -back},       {hubHalfWidth, -back},         {halfWidth * 1.4F, kInner},
+          {halfWidth, kOuter + length}, {-halfWidth, kOuter + length}, {-halfWidth * 1.4F, kInner}};
+}
+
+// Thin where it crosses the zones, so that even the narrowest green shows on both sides of it.
 MeshPtr ArrowMesh() {
   MeshBuilder builder;
-  builder
-      .Extrusion({{-0.07F, 0}, {0.07F, 0}, {0.012F, kOuter + 0.12F}, {-0.012F, kOuter + 0.12F}},
-                 kDepth)
+  builder.Extrusion(Needle(0.008F, 0.06F, 0.1F, 0), kDepth)
+      .Move({0, 0, kDepth * 1.2F})
+      .Paint(kWhite);
+  builder.Extrusion(Needle(0.02F, 0.1F, 0.16F, 0.03F), kDepth)
+      .Move({0, 0, kDepth * 0.4F})
+      .Paint(kFrame);
+  // A head beyond the rim marks where the needle points without covering any zone.
+  builder.Extrusion({{0, kOuter + 0.1F}, {0.075F, kOuter + 0.3F}, {-0.075F, kOuter + 0.3F}}, kDepth)
       .Move({0, 0, kDepth * 1.2F})
       .Paint(kWhite);
   builder
-      .Extrusion(
-          {{-0.11F, -0.03F}, {0.11F, -0.03F}, {0.03F, kOuter + 0.2F}, {-0.03F, kOuter + 0.2F}},
-          kDepth)
+      .Extrusion({{0, kOuter + 0.04F}, {0.115F, kOuter + 0.34F}, {-0.115F, kOuter + 0.34F}}, kDepth)
       .Move({0, 0, kDepth * 0.4F})
       .Paint(kFrame);
   builder.Cylinder(0.16F, kDepth * 3, 20).Rotate(90, 0, 0).Move({0, 0, kDepth}).Paint(kFrame);

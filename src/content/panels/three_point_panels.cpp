@@ -31,7 +31,7 @@ void BuildRoundSelector(Object& canvas, Hub& hub) {
             .Pressable(Bind("Claim3PointContestLevel", hub, &Hub::Claim3PointContestLevel)));
     button.Icon(kRoundIcons[round], At(anchor::kLeft, {80, 6}, Vec2(110)));
     const Widget label = button.Label(std::string(ThreePointContestController::RoundName(round)),
-                                      At({0, 6}, {380, 80}), LetteringOn(hue::kOrange, 60));
+                                      At({15, 6}, {350, 80}), LetteringOn(hue::kOrange, 60));
     const Widget lock = button.Icon("lock", At(anchor::kRight, {-70, 6}, Vec2(100))).Hidden();
     rounds.roundButtons[round] = {.button = button.Get<Button>(),
                                   .picture = button.Get<Image>(),

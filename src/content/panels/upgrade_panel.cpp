@@ -3,6 +3,9 @@
 
 #include "content/panels/panels.h"
 #include "content/panels/reward_pieces.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_cache.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/shell/upgrade_panel_controller.h"
 
 namespace rimguard {
@@ -42,8 +45,22 @@ IncrementalButton AddUpgrade(Upgrades& panel, const Widget& shelf, const Upgrade
   return {card.Get<Button>(), level, cost, priceLook, maxed};
 }
 
+// A drum that he stands on, and leaves when he leaps.
+MeshPtr Podium() {
+  MeshBuilder builder;
+  builder.Cylinder(0.52F, 0.14F, 48).Move({0, -0.07F, 0}).Paint(Rgb(0xF2C27E));
+  builder.Cylinder(0.56F, 0.08F, 48).Move({0, -0.18F, 0}).Paint(hue::kPurple.base);
+  return builder.Build();
+}
+
 Object& BuildPreview(World& world, int code) {
-  return BuildRewardVisual(world, MainCategories::Player, code);
+  Object& preview = BuildRewardVisual(world, MainCategories::Player, code);
+  // Under his soles, in his own units.
+  Object* player = preview.Find("player");
+  if (player == nullptr) return preview;
+  player->AddChild("Podium").Add<MeshRenderer>(
+      world.Shared<MeshCache>().Get("upgrade/podium", Podium), Material{.gloss = 0.3F, .rim = 0});
+  return preview;
 }
 
 }  // namespace

@@ -17,17 +17,22 @@ const nlohmann::json& StickerData(World& world, int code) {
   return data::Entry(data::File(world, "items/stickers.json"), code);
 }
 
-}  // namespace
-
-Object& BuildStickerModel(World& world, int code) {
+Object& BuildFromModel(World& world, const std::string& model) {
   Object& sticker = world.Create("Sticker");
-  const std::string model = StickerData(world, code).value("model", "");
   if (!model.empty()) ShowModel(sticker, model, {.gloss = 0, .rim = 0, .castsShadow = false});
   return sticker;
 }
 
+}  // namespace
+
+// Where the court has no sticker, the shop shows an empty badge in its stead.
+Object& BuildStickerModel(World& world, int code) {
+  const nlohmann::json& data = StickerData(world, code);
+  return BuildFromModel(world, data.value("shown", data.value("model", "")));
+}
+
 Object& BuildSticker(World& world, int code) {
-  Object& sticker = BuildStickerModel(world, code);
+  Object& sticker = BuildFromModel(world, StickerData(world, code).value("model", ""));
   sticker.SetPose({kPlace, Euler(kTurn)});
   sticker.SetScale(kScale);
   return sticker;

@@ -26,7 +26,7 @@ void IncrementalController::GainEnergyCapacity() {
                                                   range.at(1)));
   saved().Save();
   energyBar->SetEnergyBar();
-  Celebrate(energyCapacityUpgrade);
+  Celebrate(energyCapacityUpgrade, "Combo");
 }
 
 void IncrementalController::GainEnergyRefill() {
@@ -36,13 +36,13 @@ void IncrementalController::GainEnergyRefill() {
                                                     range.at(0)));
   saved().Save();
   energyBar->SetEnergyBar();
-  Celebrate(energyRefillUpgrade);
+  Celebrate(energyRefillUpgrade, "StrongGesture");
 }
 
 // On the main menu there is no preview, and the sparkle goes to the player on the court.
 void IncrementalController::GainPlayerHeight() {
   if (preview) {
-    Celebrate(heightUpgradeEffect);
+    Celebrate(heightUpgradeEffect, "Jump");
   } else {
     Object& effect = heightUpgradeEffect.Spawn(world());
     effect.SetLayerOfTree(0);
@@ -51,8 +51,10 @@ void IncrementalController::GainPlayerHeight() {
   level().SetPlayerHeight();
 }
 
-void IncrementalController::Celebrate(const Template<Object>& effect) {
-  if (!preview || !effect) return;
+void IncrementalController::Celebrate(const Template<Object>& effect, std::string_view move) {
+  if (!preview) return;
+  if (previewAnimator) previewAnimator->SetTrigger(move);
+  if (!effect) return;
   Object& spawned = effect.Spawn(world());
   spawned.SetLayerOfTree(preview->layer());
   spawned.SetPosition(preview->position() + Vec3(0, kAbovePreview, 0));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animator.h"
 #include "engine/scene/template.h"
 #include "game/common/game_component.h"
 
@@ -15,8 +16,9 @@ class IncrementalController final : public GameComponent {
   Template<Object> heightUpgradeEffect;
   Template<Object> energyCapacityUpgrade;
   Template<Object> energyRefillUpgrade;
-  // The character on the upgrade panel, if it is shown.
+  // The character on the upgrade panel, if it is shown, and what poses him.
   Ref<Object> preview;
+  Ref<Animator> previewAnimator;
 
   void GainEnergyCapacity();
   void GainEnergyRefill();
@@ -25,7 +27,8 @@ class IncrementalController final : public GameComponent {
   void HandleIncremental();
 
  private:
-  void Celebrate(const Template<Object>& effect);
+  // The preview plays the move, under the effect.
+  void Celebrate(const Template<Object>& effect, std::string_view move);
   void AddToFloat(std::string_view key, float amount, float low, float high);
 };
 

@@ -1,8 +1,12 @@
 // The dunk itself: run-up, take-off, flight and slam, with a tap of the bar at each stage.
+#include <algorithm>
+
 #include "engine/audio/audio_source.h"
+#include "engine/physics/joint.h"
 #include "engine/render/virtual_camera.h"
 #include "game/level/ball_controller.h"
 #include "game/level/game_controller.h"
+#include "game/level/hoop.h"
 #include "game/level/player_controller.h"
 #include "game/modes/dunk_performer.h"
 #include "game/modes/scene_takeover.h"
@@ -30,6 +34,8 @@ constexpr float kBarHeight = 2.5F;
 constexpr float kBarYaw = 112.5F;
 constexpr float kReferenceCameraYaw = 205;
 constexpr float kSlamTorque = 10000;
+// How far a hand on the rim may turn about its grip.
+constexpr float kGripDegrees = 50;
 
 }  // namespace
 
@@ -204,7 +210,9 @@ Sequence DunkPerformer::Dunking() {
   // In the contest he may stay hanging on the rim through the votes.
   const bool hangs = IsContest() && move().hangingArms > 0;
   if (IsContest()) StopMoves();
-  if (!hangs) {
+  if (hangs) {
+    HangOnRim();
+  } else {
     ReleasePlayer(*this);
     player->rig->hips->constraints = stance::kTumbling;
     player->rig->hips->AddRelativeTorque(Vec3(kSlamTorque));
@@ -222,6 +230,26 @@ Sequence DunkPerformer::Dunking() {
   OnSlam();
   co_await Seconds(1.5F);
   co_await Completed();
+}
+
+// Limp, held to the rim by the hand that dunked, or by both, as a ragdoll can swing there.
+void DunkPerformer::HangOnRim() {
+  const Hoop& hoop = *level().ActiveHoop;
+  const Vec3 hand = player->rig->rightHand->position();
+  const Basket& basket = *std::min_element(
+      hoop.baskets.begin(), hoop.baskets.end(), [&](const Basket& a, const Basket& b) {
+        return glm::distance(a.rim->position(), hand) < glm::distance(b.rim->position(), hand);
+      });
+  for (const Ref<Collider>& collider : basket.rimColliders) collider->SetEnabled(false);
+  const std::array<Ref<RigidBody>, 2> hands = {player->rig->rightHandBody,
+                                               player->rig->leftHandBody};
+  for (int arm = 0; arm < std::min(move().hangingArms, 2); ++arm) {
+    Joint& grip = basket.rim->Add<Joint>();
+    grip.limit = kGripDegrees;
+    grip.Connect(*hands[arm]);
+  }
+  ReleasePlayer(*this);
+  player->rig->hips->constraints = stance::kTumbling;
 }
 
 }  // namespace rimguard

@@ -120,7 +120,7 @@ Sequence DunkContestController::GameOver() {
   co_await Seconds(0.25F);
   level().isGameOver = true;
   analytics().Event("dunk_contest_failed", saved().level());
-  co_await Seconds(1.25F);
+  co_await Seconds(1.5F);
   SwitchPanel(*hub().gamePlayPanel, *hub().dunkContestGameOverPanel);
 }
 

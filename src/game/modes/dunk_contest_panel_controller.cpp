@@ -19,7 +19,16 @@ constexpr std::string_view kOwnedChristmases = Category(MainCategories::Christma
 
 void DunkContestPanelController::OnEnable() {
   SetDunkButtons();
+  SetCollectableText();
+  SetTitleText();
+}
+
+void DunkContestPanelController::SetCollectableText() {
   collectableText->text = std::to_string(saved().gems());
+}
+
+// The round as it is saved, from 0.
+void DunkContestPanelController::SetTitleText() {
   const int round = saved().GetInt(key::kDunkContestLevel);
   roundText->text = fmt::format("Round: {}/{}", round, DunkContestController::kRounds);
   neededPointText->text =
@@ -76,7 +85,7 @@ void DunkContestPanelController::OpenDunk(int dunkNumber) {
     saved().AddGems(-cost);
     saved().SetBoolAt(key::kOwnedDunkContests, dunkNumber, true);
     saved().Save();
-    collectableText->text = std::to_string(saved().gems());
+    SetCollectableText();
     ShowOwned(dunkNumber);
   }
 }

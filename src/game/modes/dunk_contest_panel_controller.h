@@ -40,6 +40,8 @@ class DunkContestPanelController final : public GameComponent {
   void OnEnable() override;
 
   void SetDunkButtons();
+  void SetCollectableText();
+  void SetTitleText();
   void SetDunkButton(int number);
   void ShowOwned(int number);
   int CostOf(int number) const;

@@ -47,7 +47,7 @@ Sequence DunkController::GameOver() {
   co_await Seconds(0.25F);
   level().isGameOver = true;
   analytics().Event("dunk_level_failed", saved().level());
-  co_await ShowLevelEnd(0.75F);
+  co_await ShowLevelEnd(1);
 }
 
 Sequence DunkController::ShowLevelEnd(float seconds) {

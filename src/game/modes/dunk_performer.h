@@ -82,6 +82,7 @@ class DunkPerformer : public GameComponent {
   Sequence TakeOff();
   Sequence WaitForFinalTap();
   Sequence Dunking();
+  void HangOnRim();
   Sequence RotateSeeSaw();
   Sequence TakeTap();
   void Graded(int grade);

@@ -42,7 +42,9 @@ void ThrowGems(World& world, const Template<Object>& gemTemplate, Vec3 from, int
   for (int i = 0; i < thrown; ++i) {
     Object& gem = gemTemplate.SpawnAt(world, from);
     gem.SetRotation(Euler(-90, 0, 0));
-    const float angle = glm::radians(360.0F * static_cast<float>(i) / static_cast<float>(thrown));
+    // Whole degrees apart, as the even spacing has always been counted.
+    const int degrees = i * 360 / thrown;
+    const float angle = glm::radians(static_cast<float>(degrees));
     if (auto* body = gem.Get<RigidBody>()) {
       body->AddForce({kSpread * std::sin(angle), kRise, kSpread * std::cos(angle)});
     }

@@ -99,6 +99,7 @@ Sequence RewardedShooterController::Shoot(const ShootingSpot* spot) {
   co_await Seconds(0.85F);
 
   const float cameraYaw = EulerAngles(level().virtualCamera->object().rotation()).y;
+  const Vec3 follow = player->CameraFollow->localPosition();
   isShooting = true;
   co_await tap.Take(*this, dunkingBar, player->object(),
                     {.localPose = {{0, kBarHeight, 0}},
@@ -115,7 +116,7 @@ Sequence RewardedShooterController::Shoot(const ShootingSpot* spot) {
   animator().SetBool("LeftTurn", false);
   co_await Seconds(1.5F);
   isShooting = false;
-  player->CameraFollow->SetPosition(player->hipsPosition());
+  player->CameraFollow->SetLocalPosition(follow);
 }
 
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): `mode` runs it.

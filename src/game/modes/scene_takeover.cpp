@@ -7,6 +7,7 @@
 #include "game/level/hoop.h"
 #include "game/level/player_controller.h"
 #include "game/modes/bar_grades.h"
+#include "game/opponents/dunker_target_controller.h"
 #include "game/shell/button_handler.h"
 
 namespace rimguard {
@@ -50,6 +51,9 @@ void TakeOverScene(GameComponent& mode, BonusMode bonusMode, AnimatorGraphPtr cl
   if (level.enemies) level.enemies->Hide();
   HideLevelFixtures(mode);
   if (level.court.walls) level.court.walls->Hide();
+  // The dunk level's ring would hang on in the air.
+  mode.world().ForEach<DunkerTargetController>(
+      [](DunkerTargetController& ring) { ring.object().Destroy(); });
 
   // The shot level's own ball gives way to the mode's.
   PlayerController& player = *level.player;

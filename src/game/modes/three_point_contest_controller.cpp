@@ -127,8 +127,7 @@ Sequence ThreePointContestController::StartPlaying() {
   if (clockRuns()) Run(ShotTimer(static_cast<float>(tuning().threePointContestTime)));
   for (int spot = 0; spot < kSpots; ++spot) {
     for (int shot = 0; shot < totalBalls; ++shot) {
-      balls[spot]->TakeFront();
-      co_await Shoot(shot + 1 == totalBalls);
+      co_await Shoot(balls[spot], shot + 1 == totalBalls);
     }
     if (spot + 1 < kSpots) co_await RunToSpot(spot + 1);
   }
@@ -139,9 +138,11 @@ Sequence ThreePointContestController::StartPlaying() {
   }
 }
 
-Sequence ThreePointContestController::Shoot(bool moneyBall) {
+// He turns to the rack and takes its front ball, turns back and shoots it.
+Sequence ThreePointContestController::Shoot(Ref<BallRack> rack, bool moneyBall) {
   animator().SetBool("RightTurn", true);
   co_await Seconds(0.53F);
+  if (rack) rack->TakeFront();
   ball = ballTemplate.Spawn(world());
   ball->HoldIn(*player->rig->leftHand, BallController::kInLeftPalm);
   ball->ballHander = player->object();
@@ -237,6 +238,9 @@ void ThreePointContestController::TimeUp() {
   animator().SetTrigger("Reset");
   animator().SetBool("Lose", true);
   movementTween.Kill();
+  for (const Ref<BallRack>& rack : balls) {
+    if (rack) rack->MakeSolid();
+  }
   shooterAnimation.Stop();
   Run(ThreePointContestLevelGameOver());
 }

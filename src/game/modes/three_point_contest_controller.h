@@ -42,7 +42,7 @@ class ThreePointContestController final : public GameComponent {
   void SetUp();
   void SetUpRacks();
   Sequence StartPlaying();
-  Sequence Shoot(bool moneyBall);
+  Sequence Shoot(Ref<BallRack> rack, bool moneyBall);
   Sequence RunToSpot(int spot);
   void IncreaseBasketCount(int count);
   Sequence ShowBasketCount();

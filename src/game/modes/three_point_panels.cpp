@@ -13,16 +13,33 @@ constexpr Color kLockedGrey{0.50980395F, 0.50980395F, 0.50980395F, 1};
 void ThreePointContestOfferPanelController::SetButtons() {
   const int round = saved().GetInt(key::kThreePointContestLevel);
   for (int i = 0; i < std::ssize(roundButtons); ++i) {
-    const RoundButton& button = roundButtons[i];
-    button.button->interactable = i == round;
-    // A passed round keeps its colours; a locked one turns grey.
-    button.button->greysOut = i > round;
-    button.picture->sprite = i < round ? passedPictures[i] : normalPictures[i];
-    if (i > round) {
-      button.lock->Show();
-      button.label->style.fill = kLockedGrey;
-    }
+    if (i < round) MakePassed(i);
+    if (i == round) MakePlayable(i);
+    if (i > round) MakeLocked(i);
   }
+}
+
+// A passed round keeps its colours and its lock as they are.
+void ThreePointContestOfferPanelController::MakePassed(int round) {
+  const RoundButton& button = roundButtons[round];
+  button.button->interactable = false;
+  button.button->greysOut = false;
+  button.picture->sprite = passedPictures[round];
+}
+
+void ThreePointContestOfferPanelController::MakePlayable(int round) {
+  const RoundButton& button = roundButtons[round];
+  button.button->interactable = true;
+  button.picture->sprite = normalPictures[round];
+}
+
+void ThreePointContestOfferPanelController::MakeLocked(int round) {
+  const RoundButton& button = roundButtons[round];
+  button.lock->Show();
+  button.button->interactable = false;
+  button.button->greysOut = true;
+  button.picture->sprite = normalPictures[round];
+  button.label->style.fill = kLockedGrey;
 }
 
 void ContestFailedPanel::Open(std::string_view roundName) {

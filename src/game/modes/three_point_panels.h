@@ -29,6 +29,9 @@ class ThreePointContestOfferPanelController final : public GameComponent {
 
  private:
   void OnEnable() override { SetButtons(); }
+  void MakePassed(int round);
+  void MakePlayable(int round);
+  void MakeLocked(int round);
 };
 
 // The panel of a lost round: it names the round, and offers to leave only after a while.

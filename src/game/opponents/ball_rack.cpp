@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/physics/collider.h"
+
 namespace rimguard {
 namespace {
 
@@ -44,6 +46,12 @@ void BallRack::TakeFront() {
     MoveLocalTo(*balls[i], balls[i - 1]->localPosition(), kMoveUpSeconds);
     RotateBy(*balls[i], {-360, 0, 0}, kMoveUpSeconds);
   }
+}
+
+void BallRack::MakeSolid() {
+  if (!frame || !frame->mesh || frame->object().Get<Collider>() != nullptr) return;
+  const Bounds& bounds = frame->mesh->bounds;
+  frame->object().Add<Collider>(Shape::Box(bounds.max - bounds.min, bounds.center()));
 }
 
 }  // namespace rimguard

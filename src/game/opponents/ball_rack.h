@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/template.h"
 #include "game/common/game_component.h"
 
@@ -14,6 +15,8 @@ class BallRack final : public GameComponent {
   // The row's parent, and what each of its balls looks like.
   Ref<Object> row;
   Template<Object> rackedBall;
+  // The stand's own model, which balls pass through until it is made solid.
+  Ref<MeshRenderer> frame;
 
   int count() const { return static_cast<int>(Balls().size()); }
   bool empty() const { return Balls().empty(); }
@@ -26,6 +29,8 @@ class BallRack final : public GameComponent {
   // Puts back `count` balls on the first places that Fill made.
   void Refill(int count);
   void TakeFront();
+  // A box as large as the frame, so that a dropped ball stops on the stand.
+  void MakeSolid();
 
  private:
   void Place(Vec3 localPosition);

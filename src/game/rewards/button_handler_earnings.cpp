@@ -3,6 +3,7 @@
 #include "game/level/game_controller.h"
 #include "game/rewards/earnings.h"
 #include "game/rewards/item_offers.h"
+#include "game/rewards/item_reward_panel_controller.h"
 #include "game/rewards/level_completed_panel_controller.h"
 #include "game/rewards/rewarded_game_over_panel_controller.h"
 #include "game/shell/ad_controller.h"
@@ -52,14 +53,16 @@ void ButtonHandler::ContinueAfterPayout(bool watchedVideo) {
     upgrades.cameFromStartPanel = false;
     return SwitchPanel(*levelCompletedPanel, *upgradePanel);
   }
-  if (tuning().claimComesAfter3x && ShowPendingItemPanel()) return;
+  if (tuning().claimComesAfter3x && ShowPendingItemPanel(watchedVideo)) return;
   if (!watchedVideo) ads().ShowInterstitial();
   ChangeLevel();
 }
 
-bool ButtonHandler::ShowPendingItemPanel() {
+// Where the video for the level's gems came first, the item offered after it comes with it.
+bool ButtonHandler::ShowPendingItemPanel(bool watchedVideo) {
   for (const ItemOffer& offer : ItemOffers()) {
     if (!std::exchange(this->*offer.willShown, false)) continue;
+    (this->*offer.panel)->Get<ItemRewardPanelController>()->giveWithoutVideo = watchedVideo;
     SwitchPanel(*levelCompletedPanel, *(this->*offer.panel));
     return true;
   }

@@ -39,6 +39,32 @@ void ButtonHandler::GiveItemReward(const ItemOffer& offer, bool completed) {
   RouteAfterItemClaim(offer);
 }
 
+void ButtonHandler::GiveSneakerReward() { GiveItemWithoutVideo(MainCategories::Sneaker); }
+void ButtonHandler::GiveHatReward() { GiveItemWithoutVideo(MainCategories::Hat); }
+void ButtonHandler::GiveSleeveReward() { GiveItemWithoutVideo(MainCategories::Sleeve); }
+void ButtonHandler::GiveBagReward() { GiveItemWithoutVideo(MainCategories::Bag); }
+void ButtonHandler::GiveBallReward() { GiveItemWithoutVideo(MainCategories::Ball); }
+void ButtonHandler::GiveCharacterReward() { GiveItemWithoutVideo(MainCategories::Player); }
+
+// The kind comes from the panel, not from the collectable order, and nothing is reported.
+void ButtonHandler::GiveItemWithoutVideo(MainCategories kind) {
+  const ItemOffer& offer = OfferOf(kind);
+  ItemRewardPanelController& panel = *(this->*offer.panel)->Get<ItemRewardPanelController>();
+  if (panel.settled()) return;
+  panel.Settle();
+  (quests().*offer.countUnlock)();
+  if (kind == MainCategories::Player) {
+    MakeOwnCurrentBoss();
+  } else {
+    const ItemCategory& category = offer.kind();
+    const int slot = OfferSlot(saved().GetInt(category.offerCounterKey) - 1, offer.count());
+    saved().SetBoolAt(category.ownedKey, slot, true);
+    saved().SetInt(category.equippedKey, slot);
+    saved().Save();
+  }
+  RouteAfterItemClaim(offer);
+}
+
 void ButtonHandler::MakeOwnInGameItem() {
   const int position = saved().GetInt(key::kCurrentIndexInCollectableArray) - 1;
   const ItemCategory* kind = FindCategory(CollectableKind(tuning(), position));
@@ -132,10 +158,9 @@ void ButtonHandler::HideItemPanels() {
   for (const ItemOffer& offer : ItemOffers()) (this->*offer.panel)->Hide();
 }
 
+// The chest takes the saved keys, but the save lets them go only as its boxes pay.
 void ButtonHandler::OpenKeyChest() {
   chestPanelWillShown = false;
-  saved().SetInt(key::kCollectedKeyCount, 0);
-  saved().Save();
   chestPanel->Show();
 }
 

@@ -127,6 +127,15 @@ void ChestPanelController::Reveal(int box) {
     ShowPicture(picture, false, rewards[box]);
     gemCounter->Trickle(rewards[box], picture, saved().level(), kPayoutReason);
   }
+  SpendSavedKeys(revealedCount_ + 1);
+}
+
+// All the saved keys go to the chest, as it opens; but they leave the save with the first three
+// boxes' prizes, each in the same write, so that a kill mid-chest loses neither keys nor prizes.
+void ChestPanelController::SpendSavedKeys(int revealed) {
+  const int left = std::max(kKeyCount - revealed, 0);
+  saved().SetInt(key::kCollectedKeyCount, std::min(saved().GetInt(key::kCollectedKeyCount), left));
+  saved().Save();
 }
 
 void ChestPanelController::ResetKeys() {

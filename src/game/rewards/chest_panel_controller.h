@@ -64,6 +64,8 @@ class ChestPanelController final : public GameComponent {
   void ShowPicture(Object& under, bool best, int gems);
   Sequence FlyKey(int box, int key);
   void Reveal(int box);
+  // `revealed` counts this box.
+  void SpendSavedKeys(int revealed);
   Sequence ActivateThreeMoreButton();
   Sequence OpenDelayedMarket();
   ChestItem bestReward() const;

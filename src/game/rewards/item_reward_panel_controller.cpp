@@ -1,5 +1,6 @@
 #include "game/rewards/item_reward_panel_controller.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/render/camera.h"
@@ -54,7 +55,10 @@ std::string ItemRewardPanelController::ShownName() const {
 }
 
 void ItemRewardPanelController::OnEnable() {
+  settled_ = false;
   for (const Ref<Button>& button : buttons) button->interactable = true;
+  if (claimButton) claimButton->SetShown(!giveWithoutVideo);
+  if (giftButton) giftButton->SetShown(giveWithoutVideo);
   const ItemPose& pose = PoseOf(kind_);
   Object& copy = visual.Spawn(world(), ShownCode());
   copy.SetLayerOfTree(layer::kRewardPreview);
@@ -68,6 +72,7 @@ void ItemRewardPanelController::OnEnable() {
 }
 
 void ItemRewardPanelController::OnDisable() {
+  giveWithoutVideo = false;
   SetRewardCamera(world(), false);
   delayedActivateSequence_.Stop();
   if (currentVisual_) currentVisual_->Destroy();
@@ -80,7 +85,33 @@ void ItemRewardPanelController::OnUpdate() {
 }
 
 void ItemRewardPanelController::Settle() {
+  settled_ = true;
   for (const Ref<Button>& button : buttons) button->interactable = false;
+}
+
+}  // namespace rimguard
+
+namespace rimguard {
+
+// Characters go by the boss order; the new shop's bosses are the window that starts at 12.
+int ItemRewardPanelController::LastShownSlot() const {
+  const ItemOffer& offer = OfferOf(kind_);
+  const int counter = saved().GetInt(offer.kind().offerCounterKey) - 1;
+  if (kind_ != MainCategories::Player) return OfferSlot(counter, offer.count());
+  const int slot = tuning().useNewMarket
+                       ? Remainder(counter, offer.windowLength) + offer.windowBase - 1
+                       : Remainder(counter, offer.count());
+  const int length = static_cast<int>(saved().GetBools(offer.kind().shownKey).size());
+  return slot < length ? slot : 0;
+}
+
+void ItemRewardPanelController::MakeAllShownUntilCurrent() {
+  const std::string_view key = OfferOf(kind_).kind().shownKey;
+  std::vector<bool> shown = saved().GetBools(key);
+  const auto through = std::min<std::size_t>(LastShownSlot() + 1, shown.size());
+  std::fill_n(shown.begin(), through, true);
+  saved().SetBools(key, shown);
+  saved().Save();
 }
 
 }  // namespace rimguard

@@ -21,6 +21,12 @@ class ItemRewardPanelController : public GameComponent {
   // How many items there are to show; a character past them shows the first.
   int visualCount = 0;
   Ref<Object> noThanksButton;
+  // The claim for a video, and the one that gives the item at once; one of them shows.
+  Ref<Object> claimButton;
+  Ref<Object> giftButton;
+  // Set before the panel is shown when a video has already paid for this level's end; cleared
+  // when it is hidden.
+  bool giveWithoutVideo = false;
   // Taken out of play once the offer is decided, so that it cannot be paid twice.
   std::vector<Ref<Button>> buttons;
 
@@ -30,6 +36,9 @@ class ItemRewardPanelController : public GameComponent {
   std::string ShownName() const;
   // The claim or the no-thanks has been pressed.
   void Settle();
+  bool settled() const { return settled_; }
+  // The kind's items up to the one on offer are no longer hidden in the shop.
+  void MakeAllShownUntilCurrent();
 
  protected:
   explicit ItemRewardPanelController(MainCategories kind) : kind_(kind) {}
@@ -39,7 +48,10 @@ class ItemRewardPanelController : public GameComponent {
   void OnDisable() override;
   void OnUpdate() override;
 
+  int LastShownSlot() const;
+
   MainCategories kind_;
+  bool settled_ = false;
   Ref<Object> currentVisual_;
   SequenceHandle delayedActivateSequence_;
 };

@@ -221,8 +221,6 @@ Sequence OpenChestPanelController::TakeKeySequence() {
   ButtonHandler& hub = this->hub();
   if (held + 1 >= kKeysPerChest) {
     game().cameFromDailyTaskPanel = true;
-    saved().SetInt(key::kCollectedKeyCount, 0);
-    saved().Save();
     Leave(*hub.chestPanel);
   } else {
     Leave(*hub.dailyQuestsPanel);

@@ -9,6 +9,7 @@
 namespace rimguard {
 
 class GamePlayPanelController;
+enum class MainCategories;
 class Text;
 struct ItemOffer;
 class UpgradePanelController;
@@ -174,6 +175,13 @@ class ButtonHandler final : public GameComponent {
   void GiveRestartHalloweenLevel();
   void GiveMoreKeys();
   void GiveRefreshDailyQuests();
+  // The item offers paid without a video: a claim that a video has already paid for.
+  void GiveSneakerReward();
+  void GiveHatReward();
+  void GiveSleeveReward();
+  void GiveBagReward();
+  void GiveBallReward();
+  void GiveCharacterReward();
 
   // Item offers. The no-thanks buttons pass "Player", "Sneaker", "Hat", "Sleeve", "Bag" or "Ball",
   // and those of the bonus offers "Dunk" or "Shot".
@@ -263,11 +271,12 @@ class ButtonHandler final : public GameComponent {
   Sequence CountDownDiscount(long long seconds);
 
   void GiveItemReward(const ItemOffer& offer, bool completed);
+  void GiveItemWithoutVideo(MainCategories kind);
   void RouteAfterItemClaim(const ItemOffer& offer);
   Sequence ChangeLevelByClosingReward();
   void LoseBonusLevel(std::string_view word);
   void OpenMarketOnTab(int panelNumber, bool comingFromClaim);
-  bool ShowPendingItemPanel();
+  bool ShowPendingItemPanel(bool watchedVideo = false);
   void ShowPanelAfterItemLevel();
 
   void CloseContestOffer(Object& panel, bool& cameFromContest);

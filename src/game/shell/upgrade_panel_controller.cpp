@@ -14,6 +14,8 @@ namespace rimguard {
 namespace {
 
 constexpr Vec3 kPreviewPosition{0, 0.15F, -8.5F};
+// The part of the preview that carries its animator.
+constexpr std::string_view kPreviewModel = "Model";
 
 struct UpgradeDef {
   std::string_view levelKey;
@@ -63,7 +65,11 @@ void UpgradePanelController::OnEnable() {
   preview.SetPosition(kPreviewPosition);
   currentCharacterVisual_ = preview;
   incrementalController = level().energyBar->object().Get<IncrementalController>();
-  if (incrementalController) incrementalController->preview = preview;
+  if (incrementalController) {
+    incrementalController->preview = preview;
+    Object* model = preview.Find(kPreviewModel);
+    incrementalController->previewAnimator = model != nullptr ? model->Get<Animator>() : nullptr;
+  }
   SetRewardCamera(world(), true);
   level().SetPlayerHeight();
   RefreshButtons();
@@ -84,6 +90,8 @@ void UpgradePanelController::RefreshButtons() {
     button.priceLook->SetShown(!maxed);
     button.maxedLook->SetShown(maxed);
     button.button->interactable = !maxed && saved().gems() >= price;
+    // Greyed while it cannot be afforded; a finished upgrade keeps its colours.
+    button.button->greysOut = !maxed;
     if (!maxed) button.costText->SetNumber(price);
   }
 }

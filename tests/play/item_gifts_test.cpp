@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/level/player_controller.h"
+#include "game/rewards/item_offers.h"
+#include "game/rewards/item_reward_panel_controller.h"
+#include "game/shell/button_handler.h"
+#include "game/shop/market_controller.h"
+#include "play/level_play.h"
+
+// After a level's gems were tripled by a video, the item that the level carried comes with them.
+namespace rimguard {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+// Lifts the player into the level's pickup, as a leap would.
+bool Grab(Playtest& play, std::string_view tag) {
+  Object* pickup = play.world().FindByTag(tag);
+  if (pickup == nullptr) return false;
+  Object& player = LevelOf(play).player->object();
+  const Vec3 spot = pickup->position();
+  player.SetPosition({spot.x, spot.y - 1.6F, player.position().z});
+  return play.WaitFor([&] { return play.world().FindByTag(tag) == nullptr; }, 1);
+}
+
+// Wins level 3, which carries sneaker 1, and claims its gems by `claim`.
+void WinTheSneakerLevel(Playtest& play, std::string_view claim) {
+  StartLevel(play);
+  ASSERT_TRUE(Grab(play, "InGameSneaker"));
+  ASSERT_TRUE(BlockUpTo(play, 3));
+  play.Run(
+      fmt::format("until {0} 20\nwait 1\ntap {0}\nuntil sneakerRewardPanel 6\nwait 0.5", claim));
+}
+
+TEST(ItemGifts, AfterATripledLevelTheItemIsGivenWithoutASecondVideo) {
+  Playtest play(
+      {.level = 3,
+       .prepareSave = [](SavedState& saved) { saved.SetBoolAt("ShownSneakers", 1, false); },
+       .tuning = NormalLevels()});
+  play.Run("ads finish");
+  WinTheSneakerLevel(play, "ClaimCollectableReward");
+  EXPECT_FALSE(play.IsShown("ClaimSneakerReward"));
+  const std::size_t videos = play.EventsNamed("rw_ad_impression").size();
+
+  play.Run("tap GiveSneakerReward\nuntil marketPanel 3");
+  // Whatever else reaches the panel's grant pays nothing more.
+  play.game().hub->GiveSneakerReward();
+  EXPECT_EQ(play.EventsNamed("rw_ad_impression").size(), videos);
+  EXPECT_THAT(play.EventsNamed("RW_IngameOffer"), IsEmpty());
+  EXPECT_TRUE(play.saved().GetBoolAt("OwnedSneakers", 1));
+  EXPECT_EQ(play.saved().GetInt("lastSelectedOwnedSneaker"), 1);
+  EXPECT_EQ(play.saved().GetInt("DailyUnlockedSneakerCount"), 1);
+  // Revealed in the shop up to the one given, which opens on the sneakers.
+  EXPECT_TRUE(play.saved().GetBoolAt("ShownSneakers", 0));
+  EXPECT_TRUE(play.saved().GetBoolAt("ShownSneakers", 1));
+  EXPECT_FALSE(play.saved().GetBoolAt("ShownSneakers", 2));
+  EXPECT_EQ(play.game().market.openPanelNumber, 6);
+  play.Run("wait 0.5\ntap CloseMarket");
+  play.Until("startPanel", 3);
+}
+
+// The boss just beaten, won by the bot, joins the team.
+TEST(ItemGifts, AfterATripledBossLevelTheCharacterIsGiven) {
+  Playtest play({.level = 5,
+                 .tuning = NormalLevels(R"("new_level_order_version_1_77": "Boss")"),
+                 .scene = "Boss"});
+  const int boss = play.saved().GetInt(key::kCurrentBossIndex);
+  play.Run("ads finish\nuntil StartGame\nautoplay 1");
+  play.Run("until ClaimCollectableReward 20\nwait 1\ntap ClaimCollectableReward");
+  play.Run("until GiveCharacterReward 8\nwait 0.5\ntap GiveCharacterReward\nuntil marketPanel 3");
+  EXPECT_TRUE(play.saved().GetBoolAt("OwnedPlayers", boss));
+  EXPECT_EQ(play.saved().GetInt("lastSelectedOwnedPlayer"), boss);
+  EXPECT_EQ(play.game().market.openPanelNumber, 12);
+  EXPECT_THAT(play.EventsNamed("RW_SpecialOffer"), IsEmpty());
+}
+
+TEST(ItemGifts, APlainPayoutStillAsksAVideoForTheItem) {
+  Playtest play({.level = 3, .tuning = NormalLevels()});
+  play.Run("ads skip");
+  WinTheSneakerLevel(play, "GetLevelEarning");
+  EXPECT_TRUE(play.CanPress("ClaimSneakerReward"));
+  EXPECT_FALSE(play.IsShown("GiveSneakerReward"));
+}
+
+}  // namespace
+}  // namespace rimguard
+
+namespace rimguard {
+namespace {
+
+struct RevealCase {
+  MainCategories kind;
+  std::string_view counterKey;
+  int counter;
+  bool newShop;
+  // The last item revealed.
+  int last;
+};
+
+// The win has stepped the counter past the item on offer. The new shop's bosses are a window
+// that starts at character 12.
+constexpr RevealCase kRevealCases[] = {
+    {MainCategories::Hat, "CurrentShownHatIndex", 13, false, 12},
+    {MainCategories::Sneaker, "CurrentShownSneakerIndex", 8, true, 7},
+    {MainCategories::Player, "CurrentBossIndex", 5, false, 4},
+    {MainCategories::Player, "CurrentBossIndex", 14, true, 24},
+};
+
+TEST(ItemGifts, AGiftRevealsItsKindUpToTheItemGiven) {
+  for (const RevealCase& reveal : kRevealCases) {
+    SCOPED_TRACE(reveal.counter);
+    Playtest play(
+        {.level = 3, .tuning = NormalLevels(reveal.newShop ? R"("Use New Market": true)" : "")});
+    play.Until("startPanel");
+    const std::string_view shownKey = Category(reveal.kind).shownKey;
+    play.saved().SetBools(shownKey, std::vector<bool>(play.saved().GetBools(shownKey).size()));
+    play.saved().SetInt(reveal.counterKey, reveal.counter);
+    (*play.game().hub.*OfferOf(reveal.kind).panel)
+        ->Get<ItemRewardPanelController>()
+        ->MakeAllShownUntilCurrent();
+    const std::vector<bool> shown = play.saved().GetBools(shownKey);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), true), reveal.last + 1);
+    EXPECT_TRUE(shown[reveal.last]);
+  }
+}
+
+}  // namespace
+}  // namespace rimguard
