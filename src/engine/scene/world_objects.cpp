@@ -79,6 +79,9 @@ void World::FinishLoading() {
     if (!nextScene_) StartNewComponents();
   }
   DestroyDoomed();
+  // Scenes come and go all game long; what the last one left and this one did not take up must
+  // not pile up. Only now, so that building this one could reuse it.
+  ReleaseFreedMemory();
   CallSystems(&System::BeforeDrawing);
 }
 
@@ -92,8 +95,6 @@ void World::ReplaceScene(int index) {
     if (!root->keptAcrossScenes_) root->Destroy();
   }
   DestroyDoomed();
-  // Scenes come and go all game long; what one leaves must not pile up.
-  ReleaseFreedMemory();
   clock_.RestoreNormalTime();
   sceneIndex_ = index;
   ++scenesLoaded_;
