@@ -57,6 +57,33 @@ TEST(Courts, EveryRowAddsFansAndACheerDiesDown) {
   EXPECT_EQ(fans.crowd->material.crowdLeap, 0);
 }
 
+// A court, its crowd and a ball's pattern are kept while they are played, and go before the next
+// of their kind is built, so that a long game holds no more of them than a short one.
+TEST(Courts, OnlyWhatIsInPlayStaysBuilt) {
+  World world;
+  const auto build = [&](int court, int ball) {
+    for (Object* root : world.Roots()) root->Destroy();
+    world.Tick(0.01);
+    const MeshPtr ground = BuildCourt(world, court).children().front()->Get<MeshRenderer>()->mesh;
+    FanStand& fans = BuildFanStand(world, court);
+    fans.ShowRows(FanStand::kRows);
+    auto& renderer = world.Create("Ball").Add<MeshRenderer>();
+    DressBall(renderer, ball);
+    return std::tuple<std::weak_ptr<const Mesh>, std::weak_ptr<const Mesh>,
+                      std::weak_ptr<const Texture>>(ground, fans.crowd->mesh,
+                                                    renderer.material.texture);
+  };
+  const auto [ground, crowd, pattern] = build(0, 1);
+  const auto [sameGround, sameCrowd, samePattern] = build(0, 1);
+  EXPECT_EQ(ground.lock(), sameGround.lock());
+  EXPECT_EQ(crowd.lock(), sameCrowd.lock());
+  EXPECT_EQ(pattern.lock(), samePattern.lock());
+  build(1, 2);
+  EXPECT_TRUE(ground.expired());
+  EXPECT_TRUE(crowd.expired());
+  EXPECT_TRUE(pattern.expired());
+}
+
 TEST(Props, EveryDesignBuildsAndHasItsOwnName) {
   World world;
   std::set<std::string> names;

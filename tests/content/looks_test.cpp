@@ -4,6 +4,7 @@
 
 #include "content/characters/character.h"
 #include "content/characters/wardrobe.h"
+#include "content/props/ball_look.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace rimguard {
@@ -70,6 +71,52 @@ TEST(Graphs, LeadOnlyToStatesTheyHave) {
       }
     }
   }
+}
+
+// Built a few pieces a frame, a player comes out as he would in one go, and MeshOf then finds him.
+TEST(Looks, APlayerPreparedInStepsIsThePlayerBuiltAtOnce) {
+  World world;
+  auto& wardrobe = world.Shared<Wardrobe>();
+  for (const int look : {3, 30, 42}) {
+    const Attire attire{.cast = "player", .look = look};
+    int steps = 1;
+    while (!wardrobe.PrepareMeshOf(attire)) ++steps;
+    EXPECT_GT(steps, 2) << look;
+    const MeshPtr prepared = wardrobe.MeshOf(attire);
+    World fresh;
+    const MeshPtr whole = fresh.Shared<Wardrobe>().MeshOf(attire);
+    ASSERT_EQ(prepared->vertices.size(), whole->vertices.size()) << look;
+    EXPECT_EQ(prepared->indices, whole->indices) << look;
+    for (std::size_t i = 0; i < whole->vertices.size(); ++i) {
+      ASSERT_EQ(prepared->vertices[i].position, whole->vertices[i].position) << look;
+      ASSERT_EQ(prepared->vertices[i].color, whole->vertices[i].color) << look;
+    }
+  }
+}
+
+// Shadows on the court come from coarser copies, of the player's mesh too; one seen close up, or
+// with no shadow to cast, keeps none. A ball's shadow is coarser as well.
+TEST(Looks, ShadowsAreCastByCoarserCopiesExceptCloseUp) {
+  World world;
+  const auto shadowOf = [&](CharacterDef def, bool castsShadow = true) {
+    CharacterRig& rig = BuildCharacter(world, def);
+    auto& skin = *rig.model->Get<SkinnedMeshRenderer>();
+    skin.material.castsShadow = castsShadow;
+    world.Tick(0.01);
+    return std::pair(skin.mesh, skin.shadowMesh);
+  };
+  for (const char* cast : {"player", "rival", "cheerleader"}) {
+    const auto [mesh, shadow] = shadowOf({.cast = cast, .look = 1});
+    ASSERT_TRUE(shadow) << cast;
+    EXPECT_LT(shadow->triangleCount(), mesh->triangleCount() / 2) << cast;
+  }
+  EXPECT_FALSE(shadowOf({.look = 2, .closeUp = true}).second);
+  EXPECT_FALSE(shadowOf({.look = 3}, false).second);
+
+  auto& ball = world.Create("Ball").Add<MeshRenderer>();
+  DressBall(ball, 1);
+  ASSERT_TRUE(ball.shadowMesh);
+  EXPECT_LT(ball.shadowMesh->triangleCount(), ball.mesh->triangleCount() / 2);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect.h"
 #include "offscreen/offscreen_context.h"
@@ -47,13 +48,28 @@ class RendererTest : public testing::Test {
   MeshRenderer& cube = world.Create("Cube", {0, 4, 0}).Add<MeshRenderer>(Cuboid(Vec3(1.5F)));
 };
 
-TEST_F(RendererTest, KeepsUnlitColoursAndCastsShadowsAlongTheSun) {
+TEST_F(RendererTest, KeepsUnlitColoursAndCastsShadowsAlongTheSunFromTheShadowMesh) {
   EXPECT_TRUE(RedAt({0, 4, 0}));
   EXPECT_LT(ColorAt({4, 0, 0}).r, ColorAt({-4, 0, 0}).r - 40);
+
+  cube.shadowMesh = Cuboid(Vec3(0.01F));
+  EXPECT_NEAR(ColorAt({4, 0, 0}).r, ColorAt({-4, 0, 0}).r, 2);
+  cube.shadowMesh = nullptr;
 
   cube.material.opacity = 0.5F;
   EXPECT_NEAR(ColorAt({0, 4, 0}).g, (50 + ColorAt({-4, 0, 0}).g) / 2.0, 8);
   EXPECT_EQ(ColorAt({4, 0, 0}), ColorAt({-4, 0, 0}));
+}
+
+// The sun shines towards +x and down, so a cube out of sight on the -x side still throws its shadow
+// into the picture, and one on the +x side throws it further out.
+TEST_F(RendererTest, DrawsTheShadowsOfWhatIsOutOfSightOnlyWhereTheyFallInSight) {
+  cube.object().SetPosition({-9, 4, 0});
+  EXPECT_LT(ColorAt({-5, 0, 0}).r, ColorAt({5, 0, 0}).r - 40);
+  const int triangles = context.renderer().stats().triangles;
+  cube.object().SetPosition({9, 4, 0});
+  context.Draw(world);
+  EXPECT_EQ(context.renderer().stats().triangles, triangles - cube.mesh->triangleCount());
 }
 
 TEST_F(RendererTest, SkipsWhatIsOutOfViewOrOnAnotherLayer) {
@@ -107,6 +123,29 @@ TEST_F(RendererTest, NeitherAPreviewCameraNorALostContextChangesTheScreen) {
   EXPECT_TRUE(context.Capture(world).pixels == before.pixels);
   context.renderer().OnContextLost();
   EXPECT_TRUE(context.Capture(world).pixels == before.pixels);
+}
+
+// Only what covers the whole screen, whole and opaque, saves drawing the world behind it.
+TEST_F(RendererTest, AnOpaqueScreenOfTheInterfaceHidesTheWorldOnlyWhileItCoversItAll) {
+  context.Draw(world);
+  const int worldTriangles = context.renderer().stats().triangles;
+  Object& canvas = AddScreenCanvas(world.Create("Canvas")).object();
+  Object& sheet = AddNode(canvas, "Sheet", Stretched(Vec2(-8)));
+  auto& image = sheet.Add<Image>();
+  const auto hides = [&](auto change) {
+    image.hidesWorld = true;
+    image.color = kWhite;
+    sheet.SetLocalScale(1);
+    change();
+    context.Draw(world);
+    return context.renderer().stats().triangles < worldTriangles;
+  };
+  EXPECT_TRUE(hides([] {}));
+  EXPECT_FALSE(hides([&] { image.hidesWorld = false; }));
+  EXPECT_FALSE(hides([&] { image.color = kWhite.WithAlpha(0.98F); }));
+  EXPECT_FALSE(hides([&] { sheet.SetLocalScale(0.9F); }));
+  EXPECT_FALSE(hides([&] { sheet.SetShown(false); }));
+  EXPECT_TRUE(hides([&] { sheet.SetShown(true); }));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 //
 //   benchmark                 every figure
 //   benchmark --levels N      plays N levels without a renderer and prints the peak memory in MB
+//   benchmark --only WORD     the figures of the scenarios whose names hold WORD
 
 #include <fmt/core.h>
 #include <sys/resource.h>
@@ -25,6 +26,7 @@ double PeakMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+// What the harness itself would keep of so long a game is left out.
 int PlayLevels(int levels) {
   Playtest playtest({.keepEvents = false});
   playtest.Run(fmt::format("ads none\nautoplay {}\n", levels));
@@ -60,6 +62,13 @@ void PrintScenario(const Scenario& scenario) {
   PrintFigure("  scene load, longest", fmt::format("{:.1f} ms", figures.longestLoad), "50 ms");
 }
 
+int PrintSome(std::string_view word) {
+  for (const Scenario& scenario : Scenarios()) {
+    if (scenario.name.find(word) != std::string::npos) PrintScenario(scenario);
+  }
+  return 0;
+}
+
 int PrintEverything(std::string_view program) {
   fmt::print("Launch to the first frame that takes input: {:.0f} ms (reach 1000 ms)\n",
              MeasureLaunch());
@@ -78,6 +87,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "--levels") {
       return rimguard::PlayLevels(std::atoi(argv[2]));
     }
+    if (argc == 3 && std::string_view(argv[1]) == "--only") return rimguard::PrintSome(argv[2]);
     return rimguard::PrintEverything(argv[0]);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/characters/shapes.h"
 #include "content/characters/skinning.h"
@@ -15,17 +18,28 @@ constexpr std::size_t kUsualVertexCount = 4096;
 // From the middle of one digit of a number to the next, in the digits' own units.
 constexpr float kDigitAdvance = 0.72F;
 
+}  // namespace
+
 class Tailor {
  public:
-  Tailor(const Json& look, const Json& pieces) : look_(look), pieces_(pieces) {}
-
-  MeshPtr Build() {
+  Tailor(const Json& look, const Json& pieces) : look_(look), pieces_(pieces) {
     builder_.mesh().vertices.reserve(kUsualVertexCount);
-    for (const auto& [slot, piece] : look_.at("wear").items()) {
+    for (const auto& [slot, piece] : look_.at("wear").items()) worn_.emplace_back(slot, &piece);
+  }
+
+  // Adds up to `count` more pieces. True once every piece is on.
+  bool Sew(int count) {
+    for (; count > 0 && next_ < worn_.size(); --count) {
+      const auto& [slot, piece] = worn_[next_++];
       const MeshPart::Mark start = builder_.mark();
-      for (const Json& shape : Piece(piece)) Add(shape);
+      for (const Json& shape : Piece(*piece)) Add(shape);
       Refit(builder_.Since(start), slot);
     }
+    return next_ == worn_.size();
+  }
+
+  MeshPtr Finish() {
+    Sew(static_cast<int>(worn_.size()));
     ApplyBuild(builder_.All(), Member(look_, "build"));
     return builder_.Build();
   }
@@ -93,14 +107,27 @@ class Tailor {
 
   const Json& look_;
   const Json& pieces_;
+  // Each slot, and the piece worn in it.
+  std::vector<std::pair<std::string, const Json*>> worn_;
+  std::size_t next_ = 0;
   const bool silhouette_ = look_.value("silhouette", false);
   MeshBuilder builder_;
   Palette palette_ = [this](const Json& name) { return Paint(name.get<std::string>()); };
   ShapeContext context_{builder_, palette_, look_.value("detail", 1.0F)};
 };
 
-}  // namespace
+MeshPtr BuildBodyMesh(const Json& look, const Json& pieces) {
+  return Tailor(look, pieces).Finish();
+}
 
-MeshPtr BuildBodyMesh(const Json& look, const Json& pieces) { return Tailor(look, pieces).Build(); }
+BodyTailoring::BodyTailoring(Json look, const Json& pieces)
+    : look_(std::make_unique<const Json>(std::move(look))),
+      tailor_(std::make_unique<Tailor>(*look_, pieces)) {}
+BodyTailoring::BodyTailoring(BodyTailoring&&) noexcept = default;
+BodyTailoring& BodyTailoring::operator=(BodyTailoring&&) noexcept = default;
+BodyTailoring::~BodyTailoring() = default;
+
+bool BodyTailoring::Continue(int pieces) { return tailor_->Sew(pieces); }
+MeshPtr BodyTailoring::Finish() { return tailor_->Finish(); }
 
 }  // namespace rimguard

@@ -43,6 +43,7 @@ void AddModel(CharacterRig& rig, const CharacterDef& def) {
   auto& dresser = model.Add<Dresser>();
   dresser.skin = skin;
   dresser.attire = {.cast = def.cast, .look = def.look};
+  dresser.coarseShadow = !def.closeUp;
   rig.outfit = dresser;
 }
 

@@ -28,6 +28,9 @@ struct CharacterDef {
   // A file of assets/animation: "defender", "rival" or "dancer".
   std::string graph = "defender";
   float scale = 1.5F;
+  // Seen close up, as in the shop's preview, where his shadow falls on himself: it is cast by his
+  // whole mesh, and not by a coarser copy.
+  bool closeUp = false;
 };
 
 // A new root object at the origin, facing +z, with the soles at its own height.

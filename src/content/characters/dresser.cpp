@@ -13,7 +13,8 @@ void Dresser::Dress() {
   worn_ = attire;
   Wardrobe& wardrobe = world().Shared<Wardrobe>();
   skin->mesh = wardrobe.MeshOf(attire);
-  skin->shadowMesh = wardrobe.ShadowMeshOf(attire);
+  const bool coarse = coarseShadow && skin->material.castsShadow;
+  skin->shadowMesh = coarse ? wardrobe.ShadowMeshOf(attire) : nullptr;
 }
 
 }  // namespace rimguard

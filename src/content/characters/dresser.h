@@ -13,6 +13,8 @@ class Dresser final : public Outfit {
   Ref<SkinnedMeshRenderer> skin;
   // While this object is shown he holds pom-poms. They are part of his one mesh.
   Ref<Object> pomPoms;
+  // Casts his shadow from a coarser copy of his mesh, which is cheaper to draw.
+  bool coarseShadow = true;
 
   void SetCharacter(int code) override;
   void SetSneakers(int code) override { attire.sneakers = code; }

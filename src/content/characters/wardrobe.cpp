@@ -12,6 +12,10 @@ namespace {
 // Players can be dressed in thousands of ways, so only what is being worn or shown is kept.
 constexpr std::string_view kPassingMeshes = "character/passing/";
 
+// Of what a character wears, such as his head, his shirt or his hair, as much as a frame can
+// afford to build when it has other work to do.
+constexpr int kPiecesAStep = 4;
+
 // Of the sides of every round shape, in a shadow. Nobody sees its facets.
 constexpr float kShadowDetail = 0.3F;
 
@@ -38,27 +42,50 @@ int Wardrobe::LookCount(std::string_view cast) const {
   return static_cast<int>(LooksOf(cast).size());
 }
 
+bool Wardrobe::Passing(const Attire& attire) const {
+  return &LooksOf(attire.cast) == &LooksOf("player");
+}
+
+std::string Wardrobe::KeyOf(const Attire& attire) const {
+  return fmt::format("{}{}/{} {} {} {} {} {} {}", Passing(attire) ? kPassingMeshes : "character/",
+                     attire.cast, attire.look, attire.sneakers, attire.hat, attire.sleeve,
+                     attire.bag, attire.fever, attire.pomPoms);
+}
+
 MeshPtr Wardrobe::MeshOf(const Attire& attire) {
-  const bool passing = &LooksOf(attire.cast) == &LooksOf("player");
-  const std::string key =
-      fmt::format("{}{}/{} {} {} {} {} {} {}", passing ? kPassingMeshes : "character/", attire.cast,
-                  attire.look, attire.sneakers, attire.hat, attire.sleeve, attire.bag, attire.fever,
-                  attire.pomPoms);
-  return meshes_.Get(key, [&] {
-    if (passing) meshes_.Evict(kPassingMeshes);
+  return meshes_.Get(KeyOf(attire), [&] {
+    if (Passing(attire)) meshes_.Evict(kPassingMeshes);
     return BuildBodyMesh(LookOf(attire), *pieces_);
   });
 }
 
+bool Wardrobe::PrepareMeshOf(const Attire& attire) {
+  const std::string key = KeyOf(attire);
+  if (meshes_.Contains(key)) return true;
+  auto tailoring = tailorings_.find(key);
+  if (tailoring == tailorings_.end()) {
+    tailoring = tailorings_.emplace(key, BodyTailoring(LookOf(attire), *pieces_)).first;
+  }
+  if (!tailoring->second.Continue(kPiecesAStep)) return false;
+  meshes_.Get(key, [&] {
+    if (Passing(attire)) meshes_.Evict(kPassingMeshes);
+    return tailoring->second.Finish();
+  });
+  tailorings_.erase(tailoring);
+  return true;
+}
+
 MeshPtr Wardrobe::ShadowMeshOf(const Attire& attire) {
-  if (&LooksOf(attire.cast) == &LooksOf("player")) return nullptr;
+  const bool passing = Passing(attire);
   // Pom-poms are a froth of little shapes whose shadow nobody would miss.
   Attire shadowed = attire;
   shadowed.pomPoms = false;
   const std::string key =
-      fmt::format("character/shadow/{}/{} {} {} {} {} {}", shadowed.cast, shadowed.look,
-                  shadowed.sneakers, shadowed.hat, shadowed.sleeve, shadowed.bag, shadowed.fever);
+      fmt::format("{}shadow/{}/{} {} {} {} {} {}", passing ? kPassingMeshes : "character/",
+                  shadowed.cast, shadowed.look, shadowed.sneakers, shadowed.hat, shadowed.sleeve,
+                  shadowed.bag, shadowed.fever);
   return meshes_.Get(key, [&] {
+    if (passing) meshes_.Evict(kPassingMeshes);
     Json look = LookOf(shadowed);
     look["detail"] = look.value("detail", 1.0F) * kShadowDetail;
     look["silhouette"] = true;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "content/characters/body_mesh.h"
 #include "content/characters/json_values.h"
 #include "engine/render/mesh_cache.h"
 #include "engine/scene/world.h"
@@ -34,8 +36,9 @@ class Wardrobe {
 
   int LookCount(std::string_view cast) const;
   MeshPtr MeshOf(const Attire& attire);
-  // A coarser copy for the shadow of one of the crowd on the court, or empty for a player, who
-  // is dressed in too many ways to keep two meshes of each.
+  // Builds a step of that mesh ahead of MeshOf, which then costs little. True once it is ready.
+  bool PrepareMeshOf(const Attire& attire);
+  // A coarser copy for a character's shadow. A player's, like his mesh, is kept only while worn.
   MeshPtr ShadowMeshOf(const Attire& attire);
   // With nobody in it. Empty for a "none" item.
   MeshPtr MeshAlone(Garment garment, int code);
@@ -44,6 +47,9 @@ class Wardrobe {
   std::string Name(Garment garment, int code) const;
 
  private:
+  // Whether the attire is one of the players', whose meshes are kept only while in use.
+  bool Passing(const Attire& attire) const;
+  std::string KeyOf(const Attire& attire) const;
   const Json& LooksOf(std::string_view cast) const;
   const Json& Item(Garment garment, int code) const;
   Json LookOf(const Attire& attire) const;
@@ -52,6 +58,8 @@ class Wardrobe {
   std::unique_ptr<Json> looks_;
   std::unique_ptr<Json> items_;
   std::unique_ptr<Json> pieces_;
+  // Meshes that are being built a step at a time, by their keys.
+  std::map<std::string, BodyTailoring, std::less<>> tailorings_;
 };
 
 }  // namespace rimguard

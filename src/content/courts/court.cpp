@@ -26,6 +26,9 @@ constexpr std::array<Depth, 3> kDepths = {
 
 Object& BuildCourt(World& world, int index) {
   const CourtDesign design = ReadCourtDesign(index);
+  // Courts are large, and play does not come back to one for a long time, so the last one goes
+  // before this one is built.
+  world.Shared<MeshCache>().Evict("courts/", fmt::format("courts/{}/", design.place));
   Object& court = world.Create("Court");
   for (const Depth& depth : kDepths) {
     const std::string model = fmt::format("courts/{}/{}", design.place, depth.model);
@@ -38,8 +41,6 @@ Object& BuildCourt(World& world, int index) {
   }
   if (!design.weather.empty())
     AddParticles(court.AddChild("Weather", kWeatherCenter), design.weather);
-  // Courts are large, and play does not come back to one for a long time.
-  world.Shared<MeshCache>().Evict("courts/");
   return court;
 }
 

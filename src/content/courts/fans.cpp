@@ -1,5 +1,6 @@
 #include "content/courts/fans.h"
 
+#include <algorithm>
 #include <array>
 
 #include "content/courts/court_design.h"
@@ -69,22 +70,28 @@ void Seat(MeshBuilder& crowd, const std::vector<MeshPtr>& people, int row, int s
 
 MeshPtr BuildCrowd(World& world, int court, int rowsShown) {
   const std::vector<MeshPtr> people = BuildPeople(world, ReadCourtDesign(court));
-  MeshBuilder crowd;
-  crowd.Reserve(kStandX.size() * kTiers * kSeats * people.back()->vertices.size());
+  std::vector<glm::ivec2> seats;
   for (int row = 0; row < static_cast<int>(kStandX.size()) * kTiers; ++row) {
     for (int seat = 0; seat < kSeats; ++seat) {
-      if (row < rowsShown || AlwaysTaken(row, seat)) Seat(crowd, people, row, seat);
+      if (row < rowsShown || AlwaysTaken(row, seat)) seats.emplace_back(row, seat);
     }
   }
+  // Room for the people in the seats that are taken, and no more: a crowd is large.
+  std::size_t mostVertices = 0;
+  for (const MeshPtr& person : people)
+    mostVertices = std::max(mostVertices, person->vertices.size());
+  MeshBuilder crowd;
+  crowd.Reserve(seats.size() * mostVertices);
+  for (const glm::ivec2 taken : seats) Seat(crowd, people, taken.x, taken.y);
   return crowd.Build();
 }
 
 MeshPtr CachedCrowd(World& world, int court, int rowsShown) {
   auto& cache = world.Shared<MeshCache>();
-  MeshPtr crowd = cache.Get(fmt::format("crowd:{}:{}", court, rowsShown),
-                            [&] { return BuildCrowd(world, court, rowsShown); });
-  cache.Evict("crowd:");
-  return crowd;
+  const std::string key = fmt::format("crowd:{}:{}", court, rowsShown);
+  // One crowd is kept at a time, and the last goes before the next is built.
+  cache.Evict("crowd:", key);
+  return cache.Get(key, [&] { return BuildCrowd(world, court, rowsShown); });
 }
 
 }  // namespace

@@ -41,9 +41,7 @@ Shown ShowGarment(World& world, int code) {
   return Measured(object);
 }
 
-// The shop shows every ball in turn, and a coat is large: only the balls still shown are kept.
 Shown ShowBall(World& world, int code) {
-  ForgetUnusedBalls(world);
   Object& object = world.Create("Ball");
   DressBall(object.Add<MeshRenderer>(), code);
   return Measured(object);
@@ -128,6 +126,14 @@ Object& BuildItemModel(World& world, MainCategories category, int code) {
                     Euler(display.pitch, 0, display.roll) * Yaw(display.yaw));
   }
   return root;
+}
+
+bool PrepareItemModel(World& world, MainCategories category, int code) {
+  if (category == MainCategories::Ball) return PrepareBallLook(world, code);
+  if (category == MainCategories::Player) {
+    return world.Shared<Wardrobe>().PrepareMeshOf({.cast = "player", .look = code});
+  }
+  return true;
 }
 
 }  // namespace rimguard

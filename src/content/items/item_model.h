@@ -15,4 +15,8 @@ std::string ItemName(World& world, MainCategories category, int code);
 // across, and turned to look its best from +z. It is empty for a "none" item.
 Object& BuildItemModel(World& world, MainCategories category, int code);
 
+// Does a step of the costliest part of building that model, ahead of BuildItemModel, so that a
+// frame pays for a little of it. True once it is ready to build.
+bool PrepareItemModel(World& world, MainCategories category, int code);
+
 }  // namespace rimguard

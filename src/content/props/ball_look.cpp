@@ -1,6 +1,8 @@
 #include "content/props/ball_look.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "content/models/data.h"
 #include "content/models/model.h"
@@ -10,17 +12,32 @@
 namespace rimguard {
 namespace {
 
-// Starts the cache keys of a ball's mesh and of its coats.
-constexpr std::string_view kBallKey = "ball:";
+// A sixteenth of a pattern, which costs a frame under half a millisecond.
+constexpr int kPixelsAStep = 384 * 12;
+
+// The patterns that are being painted, by their keys in the TextureCache.
+using BallPaintings = std::map<std::string, TexturePainting, std::less<>>;
 
 const nlohmann::json& BallData(World& world, int code) {
   return data::Entry(data::File(world, "items/balls.json"), code);
 }
 
-MeshPtr BuildBallMesh(World& world, const nlohmann::json& ball) {
+// A pattern is kept only while a ball wears it, since a player comes across many in time.
+constexpr std::string_view kPatterns = "ball:";
+
+std::string KeyOf(const nlohmann::json& ball) {
+  return std::string(kPatterns) + ball.at("name").get<std::string>();
+}
+
+// Of the sides of the ball's sphere. Its shadow is a few texels of the shadow map across, so
+// nobody sees its facets there.
+constexpr int kSides = 28;
+constexpr int kShadowSides = 12;
+
+MeshPtr BuildBallMesh(World& world, const nlohmann::json& ball, int sides) {
   MeshBuilder builder;
   if (ball.contains("coats")) {
-    WrapInPattern(builder.Sphere(1, 28).Scale(data::Vector(ball, "scale", Vec3(1))));
+    WrapInPattern(builder.Sphere(1, sides).Scale(data::Vector(ball, "scale", Vec3(1))));
   }
   if (ball.contains("model")) {
     LeaveUnpatterned(AddModel(world, builder, ball["model"].get<std::string>()));
@@ -34,17 +51,35 @@ MeshPtr BuildBallMesh(World& world, const nlohmann::json& ball) {
 void DressBall(MeshRenderer& renderer, int code) {
   World& world = renderer.world();
   const nlohmann::json& ball = BallData(world, code);
-  const std::string key = std::string(kBallKey) + ball.at("name").get<std::string>();
-  renderer.mesh = world.Shared<MeshCache>().Get(key, [&] { return BuildBallMesh(world, ball); });
+  const std::string key = KeyOf(ball);
+  auto& meshes = world.Shared<MeshCache>();
+  renderer.mesh = meshes.Get(key, [&] { return BuildBallMesh(world, ball, kSides); });
+  renderer.shadowMesh =
+      meshes.Get(key + ":shadow", [&] { return BuildBallMesh(world, ball, kShadowSides); });
   renderer.material = {.gloss = ball.value("gloss", 0.3F), .rim = 0.45F};
   if (!ball.contains("coats")) return;
-  renderer.material.texture =
-      world.Shared<TextureCache>().Get(key, [&] { return PaintBallPattern(ball); });
+  auto& textures = world.Shared<TextureCache>();
+  renderer.material.texture = textures.Get(key, [&] {
+    textures.Evict(kPatterns);
+    return PaintBallPattern(ball);
+  });
 }
 
-void ForgetUnusedBalls(World& world) {
-  world.Shared<MeshCache>().Evict(kBallKey);
-  world.Shared<TextureCache>().Evict(kBallKey);
+bool PrepareBallLook(World& world, int code) {
+  const nlohmann::json& ball = BallData(world, code);
+  const std::string key = KeyOf(ball);
+  auto& textures = world.Shared<TextureCache>();
+  if (!ball.contains("coats") || textures.Contains(key)) return true;
+  auto& paintings = world.Shared<BallPaintings>();
+  auto painting = paintings.find(key);
+  if (painting == paintings.end()) {
+    painting = paintings.emplace(key, PaintingOfBallPattern(ball)).first;
+  }
+  if (!painting->second.Continue(kPixelsAStep)) return false;
+  textures.Evict(kPatterns);
+  textures.Get(key, [&] { return painting->second.Finish(); });
+  paintings.erase(painting);
+  return true;
 }
 
 TrailRenderer& AddBallTrail(Object& ball) {

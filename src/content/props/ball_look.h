@@ -15,8 +15,10 @@ inline constexpr int kMoneyBallLook = 29;
 
 // Gives the renderer the mesh and material of a ball. An unknown code is ball 0.
 void DressBall(MeshRenderer& renderer, int code);
-// Drops the meshes and painted coats of the balls that nothing wears.
-void ForgetUnusedBalls(World& world);
+
+// Paints a step of a ball's pattern ahead of DressBall, which then costs little. True once it is
+// ready to dress. A frame can afford a step, where it cannot afford the whole pattern.
+bool PrepareBallLook(World& world, int code);
 
 // The streak behind a ball at its playing scale. It shows only while the ball moves fast.
 TrailRenderer& AddBallTrail(Object& ball);

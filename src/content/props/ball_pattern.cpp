@@ -125,56 +125,44 @@ Coat ReadCoat(const nlohmann::json& text) {
           .spots = EvenSpots(text.value("count", 0))};
 }
 
-// Where the middle of each column and each row of the texture lies on the unit sphere, worked out
-// once a texture rather than once a pixel.
-class SphereGrid {
- public:
-  SphereGrid() {
-    for (int x = 0; x < kTextureSize.x; ++x) {
-      const float u = (static_cast<float>(x) + 0.5F) / static_cast<float>(kTextureSize.x);
-      around_.emplace_back(std::sin(u * 2 * kPi), std::cos(u * 2 * kPi));
-    }
-    for (int y = 0; y < kTextureSize.y; ++y) {
-      const float v = (static_cast<float>(y) + 0.5F) / static_cast<float>(kTextureSize.y);
-      const float up = glm::clamp((v - kSouthPoleV) / (kNorthPoleV - kSouthPoleV), 0.0F, 1.0F);
-      rings_.emplace_back(std::sin(up * kPi), -std::cos(up * kPi));
-    }
-  }
-
-  Vec3 At(Vec2 uv) const {
-    const Vec2 around = around_[Index(uv.x, kTextureSize.x)];
-    const Vec2 ring = rings_[Index(uv.y, kTextureSize.y)];
-    return {ring.x * around.x, ring.y, ring.x * around.y};
-  }
-
- private:
-  static std::size_t Index(float fraction, int count) {
-    return static_cast<std::size_t>(std::clamp(static_cast<int>(fraction * count), 0, count - 1));
-  }
-
-  std::vector<Vec2> around_;
-  std::vector<Vec2> rings_;
-};
-
 }  // namespace
 
-TexturePtr PaintBallPattern(const nlohmann::json& ball) {
+TexturePainting PaintingOfBallPattern(const nlohmann::json& ball) {
   constexpr float kEdgeSharpness = 45;
   const Color base = data::HexColor(ball, "color", kWhite);
   std::vector<Coat> coats;
   for (const auto& text : ball.at("coats")) coats.push_back(ReadCoat(text));
 
-  const SphereGrid sphere;
-  return PaintTexture(kTextureSize, [&](Vec2 uv) {
-    if (std::abs(uv.y - kWhiteV) < 0.012F) return kWhite;
-    const Vec3 point = sphere.At(uv);
-    Color color = base;
-    for (const Coat& coat : coats) {
-      const float cover = 0.5F + coat.depth(coat, coat.turn * point) * kEdgeSharpness;
-      if (cover > 0) color = Mix(color, coat.color, std::min(cover, 1.0F));
-    }
-    return color;
-  });
+  // The sphere's point under each pixel, from the sines of its column and its row.
+  std::vector<Vec2> around(kTextureSize.x);
+  for (int x = 0; x < kTextureSize.x; ++x) {
+    const float angle = (static_cast<float>(x) + 0.5F) / kTextureSize.x * 2 * kPi;
+    around[x] = {std::sin(angle), std::cos(angle)};
+  }
+  std::vector<Vec2> up(kTextureSize.y);
+  for (int y = 0; y < kTextureSize.y; ++y) {
+    const float v = (static_cast<float>(y) + 0.5F) / kTextureSize.y;
+    const float along = glm::clamp((v - kSouthPoleV) / (kNorthPoleV - kSouthPoleV), 0.0F, 1.0F);
+    up[y] = {std::sin(along * kPi), -std::cos(along * kPi)};
+  }
+  return {kTextureSize, [=](Vec2 uv) {
+            if (std::abs(uv.y - kWhiteV) < 0.012F) return kWhite;
+            const glm::ivec2 pixel = uv * Vec2(kTextureSize);
+            const Vec2 row = up[pixel.y];
+            const Vec3 point(row.x * around[pixel.x].x, row.y, row.x * around[pixel.x].y);
+            Color color = base;
+            for (const Coat& coat : coats) {
+              const float cover = 0.5F + coat.depth(coat, coat.turn * point) * kEdgeSharpness;
+              if (cover > 0) color = Mix(color, coat.color, std::min(cover, 1.0F));
+            }
+            return color;
+          }};
+}
+
+TexturePtr PaintBallPattern(const nlohmann::json& ball) {
+  TexturePainting painting = PaintingOfBallPattern(ball);
+  painting.Continue(kTextureSize.x * kTextureSize.y);
+  return painting.Finish();
 }
 
 void WrapInPattern(MeshPart sphere) {

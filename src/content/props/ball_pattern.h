@@ -9,6 +9,8 @@ namespace rimguard {
 
 // Paints a ball's "color" and, over it, each of its "coats", as assets/items/balls.json has them.
 TexturePtr PaintBallPattern(const nlohmann::json& ball);
+// The same, to be painted a few rows at a time.
+TexturePainting PaintingOfBallPattern(const nlohmann::json& ball);
 
 // Sets the uvs of a sphere to wear such a pattern, and of anything else to keep its own colours.
 void WrapInPattern(MeshPart sphere);

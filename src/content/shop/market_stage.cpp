@@ -37,7 +37,7 @@ Object& OnTurntable(World& world, Object& model, Vec3 undoTilt, float scale, flo
 }
 
 Object& PlayerTemplate(World& world, int code) {
-  CharacterRig& rig = BuildCharacter(world, {.look = code, .scale = 1});
+  CharacterRig& rig = BuildCharacter(world, {.look = code, .scale = 1, .closeUp = true});
   rig.outfit->SetCharacter(code);
   Object& root = OnTurntable(world, rig.object(), Vec3(0), 1);
   root.Add<MenuPlayerController>().outfit = rig.outfit;

@@ -2,6 +2,7 @@
 
 #include "content/characters/character.h"
 #include "content/items/item_model.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/common/layers.h"
 
 namespace rimguard {
@@ -33,6 +34,12 @@ Object& BuildPictured(World& world, ItemRef item) {
     return root;
   }
   return BuildItemModel(world, item.category, item.code);
+}
+
+// The pictures have no shadows, so a character in one need not be dressed for a shadow.
+void CastNoShadows(Object& object) {
+  if (auto* skin = object.Get<SkinnedMeshRenderer>()) skin->material.castsShadow = false;
+  for (Object* child : object.children()) CastNoShadows(*child);
 }
 
 }  // namespace
@@ -70,7 +77,8 @@ void SlotPictures::Show(RawImage& image, ItemRef item) {
 }
 
 // A station is free once its camera has been drawn since it was given its picture. Building a
-// model can cost a player's whole mesh, so one picture is begun a frame.
+// model can cost a player's whole mesh, so one picture is begun a frame, and a model that costs
+// more is first prepared over several.
 void SlotPictures::OnLateUpdate() {
   bool begun = false;
   for (Station& station : stations_) {
@@ -84,8 +92,8 @@ void SlotPictures::OnLateUpdate() {
     }
     if (begun) continue;
     if (Entry* next = NextPicture()) {
-      Take(station, {static_cast<MainCategories>(next->first.first), next->first.second},
-           next->second);
+      const ItemRef item{static_cast<MainCategories>(next->first.first), next->first.second};
+      if (PrepareItemModel(world(), item.category, item.code)) Take(station, item, next->second);
       begun = true;
     }
   }
@@ -113,6 +121,7 @@ void SlotPictures::Take(Station& station, ItemRef item, Picture& picture) {
   Object& model = BuildPictured(world(), item);
   model.SetPosition(spot);
   model.SetLayerOfTree(layer::kItemPicture);
+  CastNoShadows(model);
   station.model = model;
   station.picture = &picture;
   station.drawnBefore = station.camera->timesDrawn;

@@ -27,6 +27,7 @@ void AddBackdrop(const Widget& root, Backdrop backdrop) {
   const Widget sheet =
       root.Picture(backdrop == Backdrop::kSolid ? kWall : kVeil, Stretched(Vec2(-8)));
   sheet.Get<Image>().blocksPointer = true;
+  sheet.Get<Image>().hidesWorld = backdrop == Backdrop::kSolid;
   if (backdrop != Backdrop::kSolid) sheet.node().Add<Entrance>().fromScale = 1;
   if (backdrop == Backdrop::kShaded) {
     sheet.Get<Image>().fillAmount = 0;

@@ -22,10 +22,15 @@ class BuildCache {
     return built_.emplace(key, build()).first->second;
   }
 
-  // Drops whatever has a key that starts with `prefix` and is not in use.
-  void Evict(std::string_view prefix) {
+  bool Contains(std::string_view key) const { return built_.find(key) != built_.end(); }
+
+  // Drops whatever has a key that starts with `prefix`, but not with a non-empty `kept`, and is
+  // not in use.
+  void Evict(std::string_view prefix, std::string_view kept = {}) {
     for (auto entry = built_.begin(); entry != built_.end();) {
-      const bool unused = entry->first.starts_with(prefix) && entry->second.use_count() == 1;
+      const std::string& key = entry->first;
+      const bool unused = key.starts_with(prefix) && (kept.empty() || !key.starts_with(kept)) &&
+                          entry->second.use_count() == 1;
       entry = unused ? built_.erase(entry) : std::next(entry);
     }
   }

@@ -18,6 +18,8 @@ class MeshRenderer final : public Component {
 
   // Nothing is drawn while it is empty.
   MeshPtr mesh;
+  // If set, a coarser copy that is drawn into the shadow map in place of `mesh`.
+  MeshPtr shadowMesh;
   Material material;
 };
 

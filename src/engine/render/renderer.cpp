@@ -10,6 +10,7 @@
 #include "engine/render/passes/speck_pass.h"
 #include "engine/scene/world.h"
 #include "engine/ui/paint/canvas_painter.h"
+#include "engine/ui/ui_system.h"
 
 namespace rimguard {
 namespace {
@@ -47,7 +48,8 @@ class Renderer::Device {
       if (camera.target) DrawCamera(camera, TargetFor(camera.target), stats);
     });
     const Screen& screen = world.Shared<Screen>();
-    const Camera* main = Camera::Main(world);
+    // Nothing of the world shows through a screen of the interface's own.
+    const Camera* main = world.Shared<UiSystem>().HidesWorld() ? nullptr : Camera::Main(world);
     if (main) DrawCamera(*main, SceneTarget(screen), stats);
 
     BeginWindow(screen);

@@ -13,6 +13,9 @@ class Image final : public Graphic {
   // The part of it that is drawn, from 0 to 1.
   float fillAmount = 1;
   FillFrom fillFrom = FillFrom::kLeft;
+  // Set on an opaque picture: while it is shown whole over the whole screen, the world behind it
+  // is not drawn.
+  bool hidesWorld = false;
 
   void Paint(Brush& brush) const override;
 };

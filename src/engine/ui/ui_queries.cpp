@@ -1,9 +1,11 @@
 // The UiSystem's questions about what is on the screen.
 #include <algorithm>
+#include <array>
 
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer_area.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/scroll_view.h"
@@ -17,6 +19,8 @@ struct ShownNode {
   Object* object;
   Frame frame;
   Box clip;
+  // Its own opacity and that of all above it.
+  float opacity = 1;
 
   bool Contains(Vec2 point) const {
     return clip.Contains(point) && frame.box.Contains(frame.ToLocal(point));
@@ -30,15 +34,23 @@ void Collect(const ShownNode& node, Nodes& nodes) {
   const Box clip = clips ? Intersection(node.clip, node.frame.Bounds()) : node.clip;
   for (Object* child : node.object->children()) {
     const Rect* rect = child->shown() ? child->Get<Rect>() : nullptr;
-    if (rect) Collect({child, rect->FrameWithin(node.frame), clip}, nodes);
+    if (rect)
+      Collect({child, rect->FrameWithin(node.frame), clip, node.opacity * rect->opacity}, nodes);
   }
+}
+
+Nodes ShownNodesOf(Canvas& canvas) {
+  Nodes nodes;
+  Collect({&canvas.object(), canvas.frame(), canvas.frame().box}, nodes);
+  return nodes;
 }
 
 // From back to front.
 Nodes ShownNodes(World& world) {
   Nodes nodes;
   for (Canvas* canvas : ShownCanvases(world, Canvas::Space::kScreen)) {
-    Collect({&canvas->object(), canvas->frame(), canvas->frame().box}, nodes);
+    const Nodes ofCanvas = ShownNodesOf(*canvas);
+    nodes.insert(nodes.end(), ofCanvas.begin(), ofCanvas.end());
   }
   return nodes;
 }
@@ -75,6 +87,17 @@ std::optional<Vec2> PressPoint(const Nodes& nodes, const Frame& frame, const But
   return std::nullopt;
 }
 
+// Drawn whole and opaque, with every corner of the screen inside it.
+bool HidesWorldBehind(const ShownNode& node, const Box& screen) {
+  const auto* image = Active<Image>(*node.object);
+  if (!image || !image->hidesWorld || image->fillAmount < 1) return false;
+  if (node.opacity * image->color.a < 1) return false;
+  const std::array<Vec2, 4> corners = {screen.min, screen.max, Vec2(screen.min.x, screen.max.y),
+                                       Vec2(screen.max.x, screen.min.y)};
+  return std::all_of(corners.begin(), corners.end(),
+                     [&](Vec2 corner) { return node.Contains(corner); });
+}
+
 }  // namespace
 
 Object* UiSystem::HitTest(Vec2 point) const { return Topmost(ShownNodes(world_), point); }
@@ -105,6 +128,18 @@ bool UiSystem::IsButtonShown(std::string_view operation) const {
   bool shown = false;
   world_.ForEach<Button>([&](const Button& button) { shown |= button.operation == operation; });
   return shown;
+}
+
+bool UiSystem::HidesWorld() const {
+  for (Canvas* canvas : ShownCanvases(world_, Canvas::Space::kScreen)) {
+    const Box screen = canvas->frame().Bounds();
+    const Nodes nodes = ShownNodesOf(*canvas);
+    if (std::any_of(nodes.begin(), nodes.end(),
+                    [&](const ShownNode& node) { return HidesWorldBehind(node, screen); })) {
+      return true;
+    }
+  }
+  return false;
 }
 
 std::optional<Vec2> UiSystem::FindPressPoint(std::string_view operation) const {

@@ -43,6 +43,8 @@ class UiSystem final : public System {
   bool IsButtonShown(std::string_view operation) const;
   // A point at which the first pressable button of that name can be pressed.
   std::optional<Vec2> FindPressPoint(std::string_view operation) const;
+  // Whether an opaque picture that hides the world covers the whole screen.
+  bool HidesWorld() const;
 
   void BeginFrame() override;
 

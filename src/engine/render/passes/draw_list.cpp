@@ -59,7 +59,7 @@ void DrawList::Gather(const Camera& camera) {
 void DrawList::Add(const MeshRenderer& renderer) {
   const Mat4 toWorld = renderer.object().matrix();
   items_.push_back({.mesh = &renderer.mesh,
-                    .shadowMesh = &renderer.mesh,
+                    .shadowMesh = renderer.shadowMesh ? &renderer.shadowMesh : &renderer.mesh,
                     .material = &renderer.material,
                     .toWorld = toWorld,
                     .worldBounds = Transformed(renderer.mesh->bounds, toWorld)});

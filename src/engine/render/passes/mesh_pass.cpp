@@ -1,10 +1,13 @@
 #include "engine/render/passes/mesh_pass.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/core/asset.h"
 #include "engine/scene/world.h"
@@ -53,6 +56,26 @@ std::unique_ptr<gl::Texture2d> Upload(const Texture& texture) {
       .size = texture.size, .pixels = texture.pixels.data(), .mipmaps = true, .repeats = true});
 }
 
+// The lowest point of whatever the view shows that shadows fall on.
+float LowestReceiver(const std::vector<DrawItem>& items, const Frustum& view) {
+  float lowest = std::numeric_limits<float>::max();
+  for (const DrawItem& item : items) {
+    const bool receives = item.material->receivesShadow && !item.material->unlit;
+    if (receives && view.Touches(item.worldBounds))
+      lowest = std::min(lowest, item.worldBounds.min.y);
+  }
+  return lowest;
+}
+
+// A box round everywhere that a box's shadow passes on its way down along the sun to `lowest`.
+Bounds ShadowReach(const Bounds& bounds, Vec3 sunDirection, float lowest) {
+  const Vec3 down = Direction(sunDirection);
+  if (down.y > -0.01F)
+    return {Vec3(-std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::max())};
+  const Vec3 travel = down * (std::max(bounds.max.y - lowest, 0.0F) / -down.y);
+  return {glm::min(bounds.min, bounds.min + travel), glm::max(bounds.max, bounds.max + travel)};
+}
+
 }  // namespace
 
 void MeshPass::DropOrphans() {
@@ -81,9 +104,14 @@ void MeshPass::DrawShadowMap(const View& view) {
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5F, 4);
   const Frustum frustum(toShadow_);
+  // A shadow that falls wholly out of sight need not be drawn.
+  const Frustum seen(view.toClip);
+  const float lowest = LowestReceiver(list_.items(), seen);
   for (const DrawItem& item : list_.items()) {
     const bool casts = item.material->castsShadow && !item.material->seeThrough();
     if (!casts || !frustum.Touches(item.worldBounds)) continue;
+    if (!seen.Touches(ShadowReach(item.worldBounds, view.atmosphere.sunDirection, lowest)))
+      continue;
     gl::Program& program = ProgramFor(ShapeFeatures(item) | kDepthOnly);
     program.Use();
     program.Set("toClip", toShadow_);
