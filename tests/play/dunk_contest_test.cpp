@@ -52,16 +52,21 @@ TEST(DunkContest, AWindmillGradedZeroOneTwoScoresTwentyOneAndWinsTheFirstThreeRo
 }
 
 // Every move is owned; each is performed with three green taps and goes in.
+// Owns all twelve moves, opens the contest and performs `move` with three green taps.
+void DunkWithEveryMoveOwned(Playtest& play, int move) {
+  for (int owned = 0; owned < 12; ++owned) {
+    play.saved().SetBoolAt(key::kOwnedDunkContests, owned, true);
+  }
+  play.Run(
+      fmt::format("until OpenDunkContestPanel\ntap OpenDunkContestPanel\ntap OpenDunk:{}", move));
+  Perform(play, {kGreen, kGreen, kGreen});
+}
+
 TEST(DunkContest, EveryMoveOfTheContestGoesIn) {
   for (int move = 0; move < 12; ++move) {
     SCOPED_TRACE(move);
     Playtest play(Contest(0));
-    for (int owned = 0; owned < 12; ++owned) {
-      play.saved().SetBoolAt(key::kOwnedDunkContests, owned, true);
-    }
-    play.Run(
-        fmt::format("until OpenDunkContestPanel\ntap OpenDunkContestPanel\ntap OpenDunk:{}", move));
-    Perform(play, {kGreen, kGreen, kGreen});
+    DunkWithEveryMoveOwned(play, move);
     play.Until("dunkContestLevelCompletedPanel", 30);
     EXPECT_EQ(ContestOf(play).totalScore, play.game().tuning.maxPointsForChristmasDunks[move]);
   }
@@ -72,12 +77,7 @@ TEST(DunkContest, TheHangingMovesHangFromTheRimThroughTheVotes) {
   for (const int move : {9, 11}) {
     SCOPED_TRACE(move);
     Playtest play(Contest(0));
-    for (int owned = 0; owned < 12; ++owned) {
-      play.saved().SetBoolAt(key::kOwnedDunkContests, owned, true);
-    }
-    play.Run(
-        fmt::format("until OpenDunkContestPanel\ntap OpenDunkContestPanel\ntap OpenDunk:{}", move));
-    Perform(play, {kGreen, kGreen, kGreen});
+    DunkWithEveryMoveOwned(play, move);
     const CharacterRig& rig = *play.game().level->player->rig;
     ASSERT_TRUE(play.WaitFor([&] { return rig.ragdoll->pinWeight == 0; }, 10));
     EXPECT_EQ(rig.ragdoll->mode(), Ragdoll::Mode::kActive);

@@ -15,16 +15,6 @@ namespace {
 using testing::Contains;
 using testing::IsEmpty;
 
-// Lifts the player into the level's pickup, as a leap would.
-bool Grab(Playtest& play, std::string_view tag) {
-  Object* pickup = play.world().FindByTag(tag);
-  if (pickup == nullptr) return false;
-  Object& player = LevelOf(play).player->object();
-  const Vec3 spot = pickup->position();
-  player.SetPosition({spot.x, spot.y - 1.6F, player.position().z});
-  return play.WaitFor([&] { return play.world().FindByTag(tag) == nullptr; }, 1);
-}
-
 // Wins level 3, which carries sneaker 1, and claims its gems by `claim`.
 void WinTheSneakerLevel(Playtest& play, std::string_view claim) {
   StartLevel(play);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/level/game_controller.h"
+#include "game/level/player_controller.h"
 #include "playtest/bot/bot.h"
 #include "playtest/playtest.h"
 
@@ -45,6 +46,16 @@ inline bool CommitFoul(Playtest& play) {
   }
   play.WaitFor([&] { return LevelOf(play).canDraw || LevelOf(play).isGameOver; });
   return LevelOf(play).FaulCount == before + 1;
+}
+
+// Lifts the player into the level's pickup of that tag, as a leap would, and lets him fall.
+inline bool Grab(Playtest& play, std::string_view tag) {
+  Object* pickup = play.world().FindByTag(tag);
+  if (pickup == nullptr) return false;
+  Object& player = LevelOf(play).player->object();
+  const Vec3 spot = pickup->position();
+  player.SetPosition({spot.x, spot.y - 1.6F, player.position().z});
+  return play.WaitFor([&] { return play.world().FindByTag(tag) == nullptr; }, 1);
 }
 
 }  // namespace rimguard

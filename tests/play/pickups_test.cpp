@@ -14,16 +14,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-// Lifts the player into the pickup, as a leap would, and lets him fall.
-bool Grab(Playtest& play, std::string_view tag) {
-  Object* pickup = play.world().FindByTag(tag);
-  if (pickup == nullptr) return false;
-  Object& player = LevelOf(play).player->object();
-  const Vec3 spot = pickup->position();
-  player.SetPosition({spot.x, spot.y - 1.6F, player.position().z});
-  return play.WaitFor([&] { return play.world().FindByTag(tag) == nullptr; }, 1);
-}
-
 void Win(Playtest& play) {
   LevelOf(play).BlockCount = 3;
   LevelOf(play).LevelCompleted();
