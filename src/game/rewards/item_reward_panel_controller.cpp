@@ -89,10 +89,6 @@ void ItemRewardPanelController::Settle() {
   for (const Ref<Button>& button : buttons) button->interactable = false;
 }
 
-}  // namespace rimguard
-
-namespace rimguard {
-
 // Characters go by the boss order; the new shop's bosses are the window that starts at 12.
 int ItemRewardPanelController::LastShownSlot() const {
   const ItemOffer& offer = OfferOf(kind_);
