@@ -4,8 +4,8 @@ layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 color;
 layout(location = 3) in vec2 uv;
 layout(location = 4) in float glow;
-layout(location = 5) in vec4 boneIndices;
-layout(location = 6) in vec4 boneWeights;
+layout(location = 5) in vec2 boneIndices;
+layout(location = 6) in vec2 boneWeights;
 
 uniform mat4 toClip;
 
@@ -14,9 +14,8 @@ uniform mat4 toClip;
 uniform vec4 boneRows[3 * MAX_BONES];
 
 vec4 BlendedRow(int row) {
-  ivec4 at = ivec4(boneIndices) * 3 + row;
-  return boneRows[at.x] * boneWeights.x + boneRows[at.y] * boneWeights.y +
-         boneRows[at.z] * boneWeights.z + boneRows[at.w] * boneWeights.w;
+  ivec2 at = ivec2(boneIndices) * 3 + row;
+  return boneRows[at.x] * boneWeights.x + boneRows[at.y] * boneWeights.y;
 }
 
 mat4 ToWorld() { return transpose(mat4(BlendedRow(0), BlendedRow(1), BlendedRow(2), 0, 0, 0, 1)); }

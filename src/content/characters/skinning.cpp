@@ -33,8 +33,8 @@ void SkinTo(const MeshPart& part, std::string_view boneOrChain) {
     part.Edit([&](Vertex& v) {
       const float upper =
           glm::smoothstep(chain.height - chain.reach, chain.height + chain.reach, v.position.y);
-      v.bones = glm::u8vec4(chain.lower, chain.upper, 0, 0);
-      v.weights = {1 - upper, upper, 0, 0};
+      v.bones = glm::u8vec2(chain.lower, chain.upper);
+      v.weights = {1 - upper, upper};
     });
     return;
   }
@@ -42,7 +42,7 @@ void SkinTo(const MeshPart& part, std::string_view boneOrChain) {
 }
 
 void SwapSides(const MeshPart& part) {
-  part.Edit([](Vertex& v) { v.bones = glm::u8vec4(TwinOf(v.bones.x), TwinOf(v.bones.y), 0, 0); });
+  part.Edit([](Vertex& v) { v.bones = glm::u8vec2(TwinOf(v.bones.x), TwinOf(v.bones.y)); });
 }
 
 void ApplyBuild(const MeshPart& body, const Json& build) {

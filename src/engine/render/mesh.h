@@ -16,9 +16,9 @@ struct Vertex {
   Vec2 uv{0};
   // 0 is lit by the scene; 1 shines in its own colour, like a lamp or a window.
   float glow = 0;
-  // For a SkinnedMeshRenderer: indices into its bones, and weights that add up to 1.
-  glm::u8vec4 bones{0};
-  Vec4 weights{1, 0, 0, 0};
+  // For a SkinnedMeshRenderer: two indices into its bones, and weights that add up to 1.
+  glm::u8vec2 bones{0};
+  Vec2 weights{1, 0};
 };
 
 struct Bounds {

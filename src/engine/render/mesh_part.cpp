@@ -85,8 +85,8 @@ MeshPart MeshPart::Glow(float glow) const {
 
 MeshPart MeshPart::Skin(int bone) const {
   return Edit([&](Vertex& vertex) {
-    vertex.bones = glm::u8vec4(bone, 0, 0, 0);
-    vertex.weights = {1, 0, 0, 0};
+    vertex.bones = glm::u8vec2(bone, 0);
+    vertex.weights = {1, 0};
   });
 }
 

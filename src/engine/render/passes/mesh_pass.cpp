@@ -44,8 +44,8 @@ std::unique_ptr<gl::Geometry> Upload(const Mesh& mesh) {
   const std::initializer_list<gl::Attribute> layout = {
       {3, offsetof(Vertex, position)}, {3, offsetof(Vertex, normal)},
       {4, offsetof(Vertex, color)},    {2, offsetof(Vertex, uv)},
-      {1, offsetof(Vertex, glow)},     {4, offsetof(Vertex, bones), GL_UNSIGNED_BYTE},
-      {4, offsetof(Vertex, weights)}};
+      {1, offsetof(Vertex, glow)},     {2, offsetof(Vertex, bones), GL_UNSIGNED_BYTE},
+      {2, offsetof(Vertex, weights)}};
   auto geometry = std::make_unique<gl::Geometry>(sizeof(Vertex), layout);
   geometry->Upload(mesh.vertices, mesh.indices, GL_STATIC_DRAW);
   return geometry;
