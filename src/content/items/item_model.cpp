@@ -43,7 +43,7 @@ Shown ShowGarment(World& world, int code) {
 
 Shown ShowBall(World& world, int code) {
   Object& object = world.Create("Ball");
-  DressBall(object.Add<MeshRenderer>(), code);
+  DressBall(object.Add<MeshRenderer>(), code, BallFacing::kOnShow);
   return Measured(object);
 }
 

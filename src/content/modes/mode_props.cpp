@@ -87,8 +87,8 @@ BallRack& BuildBallStand(World& world) {
   auto& stand = object.Add<BallRack>();
   stand.frame = frame;
   stand.row = object.AddChild("Rack", {0, 3.1F, -1.2F});
-  stand.rackedBall = [](World& at) -> Object& {
-    Object& ball = BuildBall(at).object();
+  stand.rackedBall = [row = stand.row](World& at) -> Object& {
+    Object& ball = BuildBallOnShelf(at, row).object();
     ball.SetLocalScale(BallController::kWorldScale * 2.5F);
     return ball;
   };

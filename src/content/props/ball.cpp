@@ -15,7 +15,9 @@ int LookOf(BallController::Kind kind, int code) {
 
 }  // namespace
 
-BallController& BuildBall(World& world) {
+BallController& BuildBall(World& world) { return BuildBallOnShelf(world, {}); }
+
+BallController& BuildBallOnShelf(World& world, Ref<Object> shelf) {
   Object& object = world.Create("Ball");
   object.tag = tag::kBall;
   object.SetLayer(layer::kBall);
@@ -36,8 +38,9 @@ BallController& BuildBall(World& world) {
   ball.rb = body;
   ball.sphereCollider = collider;
   ball.blockBallEffect = BuildFeverBlockBurst;
-  ball.dress = [&renderer](BallController::Kind kind, int code) {
-    DressBall(renderer, LookOf(kind, code));
+  ball.dress = [&renderer, shelf](BallController::Kind kind, int code) {
+    const bool onShelf = shelf && renderer.object().parent() == shelf.get();
+    DressBall(renderer, LookOf(kind, code), onShelf ? BallFacing::kOnShow : BallFacing::kInPlay);
   };
   return ball;
 }

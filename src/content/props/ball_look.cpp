@@ -29,12 +29,24 @@ std::string KeyOf(const nlohmann::json& ball) {
   return std::string(kPatterns) + ball.at("name").get<std::string>();
 }
 
+// A skin that a holder turns to show its face carries the turn that brings its face round to the
+// camera in a dunker's hand. On show, it goes without.
+Quat GripOf(const nlohmann::json& ball, BallFacing facing) {
+  if (facing == BallFacing::kOnShow) return kNoRotation;
+  return Euler(data::Vector(ball, "grip", Vec3(0)));
+}
+
+std::string MeshKeyOf(const nlohmann::json& ball, BallFacing facing) {
+  const bool gripped = facing == BallFacing::kInPlay && ball.contains("grip");
+  return KeyOf(ball) + (gripped ? ":grip" : "");
+}
+
 // Of the sides of the ball's sphere. Its shadow is a few texels of the shadow map across, so
 // nobody sees its facets there.
 constexpr int kSides = 28;
 constexpr int kShadowSides = 12;
 
-MeshPtr BuildBallMesh(World& world, const nlohmann::json& ball, int sides) {
+MeshPtr BuildBallMesh(World& world, const nlohmann::json& ball, BallFacing facing, int sides) {
   MeshBuilder builder;
   if (ball.contains("coats")) {
     WrapInPattern(builder.Sphere(1, sides).Scale(data::Vector(ball, "scale", Vec3(1))));
@@ -42,20 +54,24 @@ MeshPtr BuildBallMesh(World& world, const nlohmann::json& ball, int sides) {
   if (ball.contains("model")) {
     LeaveUnpatterned(AddModel(world, builder, ball["model"].get<std::string>()));
   }
-  builder.All().Rotate(Euler(data::Vector(ball, "turn", Vec3(0)))).Scale(kBallModelRadius);
+  builder.All()
+      .Rotate(Euler(data::Vector(ball, "turn", Vec3(0))))
+      .Rotate(GripOf(ball, facing))
+      .Scale(kBallModelRadius);
   return builder.Build();
 }
 
 }  // namespace
 
-void DressBall(MeshRenderer& renderer, int code) {
+void DressBall(MeshRenderer& renderer, int code, BallFacing facing) {
   World& world = renderer.world();
   const nlohmann::json& ball = BallData(world, code);
   const std::string key = KeyOf(ball);
+  const std::string meshKey = MeshKeyOf(ball, facing);
   auto& meshes = world.Shared<MeshCache>();
-  renderer.mesh = meshes.Get(key, [&] { return BuildBallMesh(world, ball, kSides); });
-  renderer.shadowMesh =
-      meshes.Get(key + ":shadow", [&] { return BuildBallMesh(world, ball, kShadowSides); });
+  renderer.mesh = meshes.Get(meshKey, [&] { return BuildBallMesh(world, ball, facing, kSides); });
+  renderer.shadowMesh = meshes.Get(
+      meshKey + ":shadow", [&] { return BuildBallMesh(world, ball, facing, kShadowSides); });
   renderer.material = {.gloss = ball.value("gloss", 0.3F), .rim = 0.45F};
   if (!ball.contains("coats")) return;
   auto& textures = world.Shared<TextureCache>();

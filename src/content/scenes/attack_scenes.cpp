@@ -72,7 +72,7 @@ void BuildShotScene(World& world) {
   rack.SetLocalScale(kStandScale);
   player.ballHolder = rack.AddChild("Row", {0, kOnTheRails, 0});
   for (int i = 0; i < kShotRackBalls; ++i) {
-    Object& ball = BuildBall(world).object();
+    Object& ball = BuildBallOnShelf(world, player.ballHolder).object();
     ball.SetParent(*player.ballHolder);
     ball.SetLocalScale(kRackBallScale);
     const int onTier = i / kBallsATier;

@@ -83,7 +83,7 @@ void BuildBallMachineScene(World& world) {
   controller.pushPoint = machine.AddChild("Push Point", {0, 1.7F, 0.95F});
   controller.balls = machine.AddChild("Rack");
   for (int i = 0; i < kRackedBalls; ++i) {
-    Object& racked = BuildBall(world).object();
+    Object& racked = BuildBallOnShelf(world, controller.balls).object();
     racked.SetParent(*controller.balls);
     const float along = 0.9F + 0.66F * static_cast<float>(i);
     racked.SetLocalPosition({0, 1.38F + along * 0.0815F, -along});
@@ -130,7 +130,7 @@ void BuildSerialShotScene(World& world) {
   ShowModel(cart, "props/ballCart");
   queue.ballHolder = cart.AddChild("Balls");
   for (int i = 0; i < kCartBalls; ++i) {
-    Object& ball = BuildBall(world).object();
+    Object& ball = BuildBallOnShelf(world, queue.ballHolder).object();
     ball.SetParent(*queue.ballHolder);
     ball.SetLocalScale(kCartBallScale);
     // Two by two, in layers of four.

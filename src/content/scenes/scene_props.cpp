@@ -21,8 +21,8 @@ Object& BuildLevelBallStand(World& world) {
   ShowModel(stand, "props/ballStand");
   auto& rack = stand.Add<BallRack>();
   rack.row = stand.AddChild("Row", {0, kOnTheRails, 0});
-  rack.rackedBall = [](World& at) -> Object& {
-    Object& ball = BuildBall(at).object();
+  rack.rackedBall = [row = rack.row](World& at) -> Object& {
+    Object& ball = BuildBallOnShelf(at, row).object();
     ball.SetLocalScale(BallController::kWorldScale / kStandScale);
     return ball;
   };

@@ -7,10 +7,13 @@
 #include "engine/physics/contact.h"
 #include "game/common/item_categories.h"
 #include "game/common/layers.h"
+#include "game/level/ball_hold.h"
 #include "game/level/game_controller.h"
 #include "game/level/player_controller.h"
 #include "game/opponents/blocker_controller.h"
+#include "game/opponents/boss_controller_v2.h"
 #include "game/opponents/opponent.h"
+#include "game/opponents/shooter_controller.h"
 #include "game/rewards/item_offers.h"
 #include "game/shell/button_handler.h"
 
@@ -70,14 +73,30 @@ void BallController::ChangeBalls(int selection) {
   if (InScene(Scene::kHalloween)) selection = kHalloweenSkin;
   skin_ = Category(MainCategories::Ball).Has(selection) ? selection : 0;
   dress(kind, skin_);
+  if (const std::optional<Vec3> turn = TurnInHand()) object().SetLocalRotation(Euler(*turn));
 }
 
+// A new hand holds it straight, unless its skin is one that is turned to show its face.
 void BallController::HoldIn(Object& hand, Vec3 localPosition, float worldScale) {
   rb->kinematic = true;
   sphereCollider->trigger = true;
   object().SetParent(hand);
-  object().SetLocalPose({localPosition});
+  object().SetLocalPose({localPosition, Euler(TurnInHand().value_or(Vec3(0)))});
   object().SetScale(worldScale);
+  // A ball taken off a stand wears its skin as a hand shows it.
+  if (skinChosen_) dress(kind, skin_);
+}
+
+std::optional<Vec3> BallController::TurnInHand() const {
+  if (!ballHander) return std::nullopt;
+  BallHolder holder = BallHolder::kAnyOther;
+  if (ballHander->Get<ShooterController>() != nullptr) {
+    holder = BallHolder::kShooter;
+  } else if (const auto* boss = ballHander->Get<BossControllerv2>()) {
+    const bool left = boss->rig && object().parent() == boss->rig->leftHand.get();
+    holder = left ? BallHolder::kBossLeftHand : BallHolder::kBossOtherHand;
+  }
+  return HoldRotation(skin_, holder);
 }
 
 void BallController::Drop() {

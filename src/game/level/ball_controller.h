@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -83,6 +84,8 @@ class BallController final : public GameComponent {
   void BlockShot(PlayerController& player, const Object& limb);
   void BlockDunk(PlayerController& player, const Object& limb);
   Vec3 AwayFrom(const Object& limb) const;
+  // In Euler degrees, for a skin that its holder turns.
+  std::optional<Vec3> TurnInHand() const;
 
   SequenceHandle shot_;
   Tween spin_;

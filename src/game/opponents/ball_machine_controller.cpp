@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/common/item_categories.h"
 #include "game/level/ball_controller.h"
 #include "game/level/game_controller.h"
 #include "game/rewards/daily_tasks_and_achievements_controller.h"
@@ -18,6 +19,13 @@ constexpr float kReloadSeconds = 1.75F;
 constexpr float kLowestArc = 2;
 constexpr float kHighestArc = 3.5F;
 constexpr float kFinishSeconds = 3.5F;
+
+// A new ball is turned so that the face of these equipped skins shows as it leaves the mouth.
+struct MachineTurn {
+  int equippedSkin;
+  Vec3 rotation;
+};
+constexpr MachineTurn kMachineTurns[] = {{10, {-90, -250, -75}}, {7, {-90, -250, 0}}};
 
 }  // namespace
 
@@ -70,10 +78,18 @@ void BallMachineController::FeedFrontBall() {
 void BallMachineController::Launch() {
   BallController& launched = ball.SpawnAt(world(), launchPoint->position());
   launched.object().SetScale(BallController::kWorldScale);
+  SetBallRotation(launched.object());
   MoveTo(launched.object(), pushPoint->position(), kPushSeconds);
   launched.sphereCollider->trigger = false;
   launched.Shooting([] {}, random().Range(kLowestArc, kHighestArc));
   ++level().shotNumber;
+}
+
+void BallMachineController::SetBallRotation(Object& launched) const {
+  const int equipped = EquippedItem(saved(), MainCategories::Ball);
+  for (const MachineTurn& turn : kMachineTurns) {
+    if (turn.equippedSkin == equipped) launched.SetLocalRotation(Euler(turn.rotation));
+  }
 }
 
 void BallMachineController::ScheduleLevelFinish() {

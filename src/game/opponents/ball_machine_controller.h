@@ -28,6 +28,7 @@ class BallMachineController final : public GameComponent {
   Sequence HandleShoot();
   void FeedFrontBall();
   void Launch();
+  void SetBallRotation(Object& launched) const;
   void ScheduleLevelFinish();
 
   bool shoot_ = false;

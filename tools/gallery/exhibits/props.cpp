@@ -12,7 +12,7 @@ namespace {
 
 Picture Balls(Studio& studio, const ExhibitArguments& /*arguments*/) {
   return studio.Sheet(kMoneyBallLook + 1, 8, {200, 200}, [&](int code) {
-    DressBall(studio.world().Create("Ball").Add<MeshRenderer>(), code);
+    DressBall(studio.world().Create("Ball").Add<MeshRenderer>(), code, BallFacing::kOnShow);
     studio.Aim({0.2F, 0.2F, 0.75F}, Vec3(0), 24);
   });
 }
