@@ -29,24 +29,12 @@ std::string KeyOf(const nlohmann::json& ball) {
   return std::string(kPatterns) + ball.at("name").get<std::string>();
 }
 
-// A skin that a holder turns to show its face carries the turn that brings its face round to the
-// camera in a dunker's hand. On show, it goes without.
-Quat GripOf(const nlohmann::json& ball, BallFacing facing) {
-  if (facing == BallFacing::kOnShow) return kNoRotation;
-  return Euler(data::Vector(ball, "grip", Vec3(0)));
-}
-
-std::string MeshKeyOf(const nlohmann::json& ball, BallFacing facing) {
-  const bool gripped = facing == BallFacing::kInPlay && ball.contains("grip");
-  return KeyOf(ball) + (gripped ? ":grip" : "");
-}
-
 // Of the sides of the ball's sphere. Its shadow is a few texels of the shadow map across, so
 // nobody sees its facets there.
 constexpr int kSides = 28;
 constexpr int kShadowSides = 12;
 
-MeshPtr BuildBallMesh(World& world, const nlohmann::json& ball, BallFacing facing, int sides) {
+MeshPtr BuildBallMesh(World& world, const nlohmann::json& ball, int sides) {
   MeshBuilder builder;
   if (ball.contains("coats")) {
     WrapInPattern(builder.Sphere(1, sides).Scale(data::Vector(ball, "scale", Vec3(1))));
@@ -54,11 +42,27 @@ MeshPtr BuildBallMesh(World& world, const nlohmann::json& ball, BallFacing facin
   if (ball.contains("model")) {
     LeaveUnpatterned(AddModel(world, builder, ball["model"].get<std::string>()));
   }
-  builder.All()
-      .Rotate(Euler(data::Vector(ball, "turn", Vec3(0))))
-      .Rotate(GripOf(ball, facing))
-      .Scale(kBallModelRadius);
+  builder.All().Rotate(Euler(data::Vector(ball, "turn", Vec3(0)))).Scale(kBallModelRadius);
   return builder.Build();
+}
+
+// A skin that a holder turns to show its face carries a grip, the turn that brings its face round
+// to the camera in a dunker's hand. Turning the mesh that is shown costs far less than building it
+// again, which a boss's first ball would otherwise do in the middle of play.
+MeshPtr BallMesh(World& world, const nlohmann::json& ball, BallFacing facing, int sides,
+                 const std::string& key) {
+  auto& meshes = world.Shared<MeshCache>();
+  MeshPtr shown = meshes.Get(key, [&] { return BuildBallMesh(world, ball, sides); });
+  if (facing == BallFacing::kOnShow || !ball.contains("grip")) return shown;
+  return meshes.Get(key + ":grip", [&] {
+    const Quat grip = Euler(data::Vector(ball, "grip", Vec3(0)));
+    Mesh gripped = *shown;
+    for (Vertex& vertex : gripped.vertices) {
+      vertex.position = grip * vertex.position;
+      vertex.normal = grip * vertex.normal;
+    }
+    return Share(std::move(gripped));
+  });
 }
 
 }  // namespace
@@ -67,11 +71,8 @@ void DressBall(MeshRenderer& renderer, int code, BallFacing facing) {
   World& world = renderer.world();
   const nlohmann::json& ball = BallData(world, code);
   const std::string key = KeyOf(ball);
-  const std::string meshKey = MeshKeyOf(ball, facing);
-  auto& meshes = world.Shared<MeshCache>();
-  renderer.mesh = meshes.Get(meshKey, [&] { return BuildBallMesh(world, ball, facing, kSides); });
-  renderer.shadowMesh = meshes.Get(
-      meshKey + ":shadow", [&] { return BuildBallMesh(world, ball, facing, kShadowSides); });
+  renderer.mesh = BallMesh(world, ball, facing, kSides, key);
+  renderer.shadowMesh = BallMesh(world, ball, facing, kShadowSides, key + ":shadow");
   renderer.material = {.gloss = ball.value("gloss", 0.3F), .rim = 0.45F};
   if (!ball.contains("coats")) return;
   auto& textures = world.Shared<TextureCache>();
