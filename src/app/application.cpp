@@ -18,10 +18,11 @@ namespace {
 // glibc raises the size from which it maps a block of its own to the largest block freed, and then
 // keeps such blocks in the heap, where the holes between the blocks that stay keep pages resident:
 // the memory would creep up level after level. A fixed size gives each large block back when it is
-// freed.
+// freed. Below it stay blocks such as a body's vertices while it is built, which a frame fills
+// faster from the heap than from freshly mapped pages.
 void KeepLargeBlocksOutOfTheHeap() {
 #if defined(__GLIBC__)
-  constexpr int kLargeBlockBytes = 128 * 1024;
+  constexpr int kLargeBlockBytes = 512 * 1024;
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 #endif
 }

@@ -93,6 +93,24 @@ TEST_F(RendererTest, ASkinnedMeshGoesWhereItsBoneGoes) {
   EXPECT_TRUE(RedAt({-3, 2, 5}));
 }
 
+// Sixteen units below the camera the cube stands a twenty-fifth of the picture high; one and a half
+// units below, nearly half of it.
+TEST_F(RendererTest, AFigureSmallInThePictureIsDrawnFromItsDistantMesh) {
+  Object& body = world.Create("Body");
+  Object& bone = body.AddChild("Bone");
+  auto& skin = body.Add<SkinnedMeshRenderer>();
+  skin.mesh = cube.mesh;
+  skin.distantMesh = Cuboid(Vec3(0.01F));
+  skin.material = cube.material;
+  skin.Bind({bone});
+  cube.object().Hide();
+
+  bone.SetPosition({0, 0, 1});
+  EXPECT_FALSE(RedAt({0, 0, 1}));
+  bone.SetPosition({0, 14.5F, 0});
+  EXPECT_TRUE(RedAt({0, 14.5F, 0}));
+}
+
 TEST_F(RendererTest, ACanvasLineCoversTheScene) {
   auto& line = world.Create("Line").Add<LineRenderer>();
   line.onCanvas = true;

@@ -43,7 +43,7 @@ void AddModel(CharacterRig& rig, const CharacterDef& def) {
   auto& dresser = model.Add<Dresser>();
   dresser.skin = skin;
   dresser.attire = {.cast = def.cast, .look = def.look};
-  dresser.coarseShadow = !def.closeUp;
+  dresser.seenFromAfar = !def.closeUp;
   rig.outfit = dresser;
 }
 

@@ -13,8 +13,9 @@ void Dresser::Dress() {
   worn_ = attire;
   Wardrobe& wardrobe = world().Shared<Wardrobe>();
   skin->mesh = wardrobe.MeshOf(attire);
-  const bool coarse = coarseShadow && skin->material.castsShadow;
-  skin->shadowMesh = coarse ? wardrobe.ShadowMeshOf(attire) : nullptr;
+  const bool coarseShadow = seenFromAfar && skin->material.castsShadow;
+  skin->shadowMesh = coarseShadow ? wardrobe.ShadowMeshOf(attire) : nullptr;
+  skin->distantMesh = seenFromAfar ? wardrobe.DistantMeshOf(attire) : nullptr;
 }
 
 }  // namespace rimguard

@@ -13,8 +13,9 @@ class Dresser final : public Outfit {
   Ref<SkinnedMeshRenderer> skin;
   // While this object is shown he holds pom-poms. They are part of his one mesh.
   Ref<Object> pomPoms;
-  // Casts his shadow from a coarser copy of his mesh, which is cheaper to draw.
-  bool coarseShadow = true;
+  // Never seen close up: casts his shadow from a coarser copy of his mesh, which is cheaper to
+  // draw, and is drawn from another while he stands small in the picture.
+  bool seenFromAfar = true;
 
   void SetCharacter(int code) override;
   void SetSneakers(int code) override { attire.sneakers = code; }

@@ -14,10 +14,12 @@ constexpr std::string_view kPassingMeshes = "character/passing/";
 
 // Of what a character wears, such as his head, his shirt or his hair, as much as a frame can
 // afford to build when it has other work to do.
-constexpr int kPiecesAStep = 4;
+constexpr int kPiecesAStep = 2;
 
 // Of the sides of every round shape, in a shadow. Nobody sees its facets.
 constexpr float kShadowDetail = 0.3F;
+// And in a figure that stands small in the picture.
+constexpr float kDistantDetail = 0.6F;
 
 // The lists of items.json, in the order of Garment.
 constexpr std::array<const char*, 4> kGarmentLists = {"sneakers", "hats", "sleeves", "bags"};
@@ -46,9 +48,9 @@ bool Wardrobe::Passing(const Attire& attire) const {
   return &LooksOf(attire.cast) == &LooksOf("player");
 }
 
-std::string Wardrobe::KeyOf(const Attire& attire) const {
-  return fmt::format("{}{}/{} {} {} {} {} {} {}", Passing(attire) ? kPassingMeshes : "character/",
-                     attire.cast, attire.look, attire.sneakers, attire.hat, attire.sleeve,
+std::string Wardrobe::KeyOf(const Attire& attire, std::string_view kind) const {
+  return fmt::format("{}{}{}/{} {} {} {} {} {} {}", Passing(attire) ? kPassingMeshes : "character/",
+                     kind, attire.cast, attire.look, attire.sneakers, attire.hat, attire.sleeve,
                      attire.bag, attire.fever, attire.pomPoms);
 }
 
@@ -76,19 +78,23 @@ bool Wardrobe::PrepareMeshOf(const Attire& attire) {
 }
 
 MeshPtr Wardrobe::ShadowMeshOf(const Attire& attire) {
-  const bool passing = Passing(attire);
   // Pom-poms are a froth of little shapes whose shadow nobody would miss.
   Attire shadowed = attire;
   shadowed.pomPoms = false;
-  const std::string key =
-      fmt::format("{}shadow/{}/{} {} {} {} {} {}", passing ? kPassingMeshes : "character/",
-                  shadowed.cast, shadowed.look, shadowed.sneakers, shadowed.hat, shadowed.sleeve,
-                  shadowed.bag, shadowed.fever);
-  return meshes_.Get(key, [&] {
-    if (passing) meshes_.Evict(kPassingMeshes);
-    Json look = LookOf(shadowed);
-    look["detail"] = look.value("detail", 1.0F) * kShadowDetail;
-    look["silhouette"] = true;
+  return CoarseMeshOf(shadowed, "shadow/", kShadowDetail, true);
+}
+
+MeshPtr Wardrobe::DistantMeshOf(const Attire& attire) {
+  return CoarseMeshOf(attire, "distant/", kDistantDetail, false);
+}
+
+MeshPtr Wardrobe::CoarseMeshOf(const Attire& attire, std::string_view kind, float detail,
+                               bool silhouette) {
+  return meshes_.Get(KeyOf(attire, kind), [&] {
+    if (Passing(attire)) meshes_.Evict(kPassingMeshes);
+    Json look = LookOf(attire);
+    look["detail"] = look.value("detail", 1.0F) * detail;
+    look["silhouette"] = silhouette;
     return BuildBodyMesh(look, *pieces_);
   });
 }

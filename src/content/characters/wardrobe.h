@@ -40,6 +40,8 @@ class Wardrobe {
   bool PrepareMeshOf(const Attire& attire);
   // A coarser copy for a character's shadow. A player's, like his mesh, is kept only while worn.
   MeshPtr ShadowMeshOf(const Attire& attire);
+  // A coarser copy for when he stands small in the picture, kept like his mesh.
+  MeshPtr DistantMeshOf(const Attire& attire);
   // With nobody in it. Empty for a "none" item.
   MeshPtr MeshAlone(Garment garment, int code);
 
@@ -49,7 +51,10 @@ class Wardrobe {
  private:
   // Whether the attire is one of the players', whose meshes are kept only while in use.
   bool Passing(const Attire& attire) const;
-  std::string KeyOf(const Attire& attire) const;
+  // `kind` tells a coarser copy's key from the mesh's own.
+  std::string KeyOf(const Attire& attire, std::string_view kind = "") const;
+  // Built with fewer sides to every round shape; a silhouette leaves out what lies on a surface.
+  MeshPtr CoarseMeshOf(const Attire& attire, std::string_view kind, float detail, bool silhouette);
   const Json& LooksOf(std::string_view cast) const;
   const Json& Item(Garment garment, int code) const;
   Json LookOf(const Attire& attire) const;

@@ -26,7 +26,7 @@ Shown Measured(Object& object) {
 }
 
 Shown ShowPlayer(World& world, int code) {
-  CharacterRig& rig = BuildCharacter(world, {.look = code, .scale = 1});
+  CharacterRig& rig = BuildCharacter(world, {.look = code, .scale = 1, .closeUp = true});
   const MeshPtr mesh = world.Shared<Wardrobe>().MeshOf({.cast = "player", .look = code});
   rig.model->Get<SkinnedMeshRenderer>()->mesh = mesh;
   return {rig.object(), mesh};

@@ -12,8 +12,8 @@
 namespace rimguard {
 namespace {
 
-// A sixteenth of a pattern, which costs a frame under half a millisecond.
-constexpr int kPixelsAStep = 384 * 12;
+// A forty-eighth of a pattern: the busiest patterns cost a frame under half a millisecond.
+constexpr int kPixelsAStep = 384 * 4;
 
 // The patterns that are being painted, by their keys in the TextureCache.
 using BallPaintings = std::map<std::string, TexturePainting, std::less<>>;

@@ -35,6 +35,9 @@ class SkinnedMeshRenderer final : public Component {
   MeshPtr mesh;
   // If set, a coarser mesh of the same bones that is drawn into the shadow map in place of `mesh`.
   MeshPtr shadowMesh;
+  // If set, a coarser mesh of the same bones that is drawn in place of `mesh` while the figure
+  // stands small in the picture, where nobody can tell the two apart.
+  MeshPtr distantMesh;
   Material material;
   std::vector<Ref<Object>> bones;
   // For each bone, from the mesh's space to the bone's: a vertex is drawn at

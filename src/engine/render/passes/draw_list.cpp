@@ -15,6 +15,9 @@ Bounds Transformed(const Bounds& bounds, const Mat4& matrix) {
   return {center - half, center + half};
 }
 
+// Below this share of the picture's height a figure is drawn from its distant mesh.
+constexpr float kDistantBelow = 0.3F;
+
 float DrawingOrder(const DrawItem& item) {
   constexpr float kBeyondEverySolid = 1e4F;
   return item.material->seeThrough() ? kBeyondEverySolid - item.distance : item.distance;
@@ -46,10 +49,14 @@ void DrawList::Gather(const Camera& camera) {
   camera.world().ForEach<SkinnedMeshRenderer>(addIfSeen);
 
   const Vec3 eye = camera.object().position();
+  const float pictureHeight = 2 * camera.halfExtent().y;
   for (DrawItem& item : items_) {
     // Counting its size in puts a floor or a skyline behind whatever stands on it.
     const Bounds& bounds = item.worldBounds;
-    item.distance = glm::distance(eye, bounds.center()) + glm::length(bounds.size()) / 2;
+    const float toCenter = glm::distance(eye, bounds.center());
+    item.distance = toCenter + glm::length(bounds.size()) / 2;
+    const float share = bounds.size().y / (std::max(toCenter, 1e-3F) * pictureHeight);
+    if (item.distantMesh && share < kDistantBelow) item.mesh = item.distantMesh;
   }
   std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
     return DrawingOrder(a) < DrawingOrder(b);
@@ -71,6 +78,7 @@ void DrawList::Add(const SkinnedMeshRenderer& renderer) {
   constexpr float kHuge = std::numeric_limits<float>::max();
   DrawItem item{.mesh = &renderer.mesh,
                 .shadowMesh = renderer.shadowMesh ? &renderer.shadowMesh : &renderer.mesh,
+                .distantMesh = renderer.distantMesh ? &renderer.distantMesh : nullptr,
                 .material = &renderer.material,
                 .worldBounds = {Vec3(kHuge), Vec3(-kHuge)},
                 .firstBoneRow = boneRows_.size(),

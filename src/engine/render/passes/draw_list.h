@@ -27,6 +27,8 @@ struct DrawItem {
   const MeshPtr* mesh = nullptr;
   // What its shadow is drawn with.
   const MeshPtr* shadowMesh = nullptr;
+  // What it is drawn with while small in the picture, if not `mesh`.
+  const MeshPtr* distantMesh = nullptr;
   const Material* material = nullptr;
   Mat4 toWorld{1};
   Bounds worldBounds;
