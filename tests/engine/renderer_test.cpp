@@ -93,6 +93,16 @@ TEST_F(RendererTest, ASkinnedMeshGoesWhereItsBoneGoes) {
   EXPECT_TRUE(RedAt({-3, 2, 5}));
 }
 
+// Seen from afar, stripes one texel wide blur into the grey halfway between them.
+TEST_F(RendererTest, ATextureSeenSmallIsDrawnFromItsShrunkenLevels) {
+  cube.material.texture = PaintTexture(
+      {256, 256}, [](Vec2 uv) { return static_cast<int>(uv.x * 256) % 2 == 0 ? kBlack : kWhite; });
+  cube.material.color = kWhite;
+  const glm::ivec3 seen = ColorAt({0, 4, 0});
+  EXPECT_NEAR(seen.r, 128, 12);
+  EXPECT_NEAR(seen.g, seen.r, 2);
+}
+
 // Sixteen units below the camera the cube stands a twenty-fifth of the picture high; one and a half
 // units below, nearly half of it.
 TEST_F(RendererTest, AFigureSmallInThePictureIsDrawnFromItsDistantMesh) {

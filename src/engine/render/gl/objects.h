@@ -75,14 +75,11 @@ class Texture2d {
  public:
   explicit Texture2d(const TextureDef& def);
 
-  void Update(glm::ivec2 corner, glm::ivec2 size, const void* pixels);
   void Bind(int unit = 0) const;
   GLuint id() const { return name_.id(); }
 
  private:
   Name name_{glGenTextures, glDeleteTextures};
-  GLenum layout_;
-  bool mipmaps_;
 };
 
 }  // namespace rimguard::gl
