@@ -9,6 +9,7 @@
 #include "game/level/energy_bar_controller.h"
 #include "game/level/player_controller.h"
 #include "game/opponents/alley_oop_dunker.h"
+#include "game/opponents/ball_machine_controller.h"
 #include "game/opponents/ball_rack.h"
 #include "game/opponents/blocker_controller.h"
 #include "game/opponents/boss_controller_v1.h"
@@ -159,6 +160,24 @@ TEST(Opponents, TheMachineEndsItsLevel27AndAHalfSecondsAfterItStarts) {
   play.Wait(0.2);
   EXPECT_THAT(play.EventsNamed("level_completed"), ElementsAre(HasSubstr("BallMachine")));
   EXPECT_EQ(LevelOf(play).shotNumber, 8);
+}
+
+// The front ball rolls into the mouth, and each of the others rolls on into the place before it.
+TEST(Opponents, TheMachinesRackRollsUpOnePlaceAtEachFeed) {
+  Playtest play({.tuning = LevelsOf("BallMachine")});
+  const Object* rack = nullptr;
+  play.world().ForEach<BallMachineController>(
+      [&](const BallMachineController& machine) { rack = machine.balls.get(); });
+  ASSERT_NE(rack, nullptr);
+  std::vector<Vec3> places;
+  for (const Object* racked : rack->children()) places.push_back(racked->localPosition());
+  StartLevel(play);
+  play.Wait(1.2);
+  const std::vector<Object*> after = rack->children();
+  ASSERT_EQ(after.size() + 1, places.size());
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    EXPECT_LT(glm::distance(after[i]->localPosition(), places[i]), 1e-3F) << i;
+  }
 }
 
 // Once the level's ball pickup has been collected, the machine's new balls wear that ball.

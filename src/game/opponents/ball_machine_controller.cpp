@@ -66,11 +66,14 @@ Sequence BallMachineController::HandleShoot() {
 // The front ball rolls into the mouth, and the others roll up one place.
 void BallMachineController::FeedFrontBall() {
   const std::vector<Object*> rack = balls->children();
+  // Read before the front ball leaves the rack, when its place is still in the rack's space.
+  std::vector<Vec3> places;
+  for (const Object* racked : rack) places.push_back(racked->localPosition());
   Object& front = *rack.front();
   front.Detach();
   MoveTo(front, intake->position(), kFeedSeconds).OnComplete([&front] { front.Destroy(); });
   for (std::size_t i = 1; i < rack.size(); ++i) {
-    MoveLocalTo(*rack[i], rack[i - 1]->localPosition(), kRollOnSeconds);
+    MoveLocalTo(*rack[i], places[i - 1], kRollOnSeconds);
     RotateBy(*rack[i], {-360, 0, 0}, kRollOnSeconds);
   }
 }
