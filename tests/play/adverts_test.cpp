@@ -3,6 +3,7 @@
 
 #include "game/shell/ad_controller.h"
 #include "game/shell/button_handler.h"
+#include "game/shell/canvases_controller.h"
 #include "playtest/playtest.h"
 
 namespace rimguard {
@@ -108,6 +109,23 @@ TEST(ServiceGlue, ReportsThePushAnswerOnceAndEachImpressionTwice) {
   EXPECT_EQ(play.events().back(),
             R"({"event":"push_notification_tapped","level":1,)"
             R"("params":{"header":"Hi","subtitle":"Come back","text":"Gems await"}})");
+}
+
+// The advert's card lives on the run's one canvases object, which outlasts every scene.
+TEST(Canvases, TheFirstCanvasesObjectLastsTheRunAndALaterOneRemovesItself) {
+  Playtest play(Menu());
+  const Ref<CanvasesController> first = play.game().canvasesController;
+  ASSERT_TRUE(first);
+  Ref<Object> later = play.world().Create("Canvases");
+  later->Add<CanvasesController>();
+  play.Run("wait 0.1\n");
+  EXPECT_FALSE(later);
+  const int loads = play.world().scenesLoaded();
+  play.Run("autoplay 2\n");
+  ASSERT_GT(play.world().scenesLoaded(), loads);
+  EXPECT_TRUE(first);
+  EXPECT_EQ(play.game().canvasesController, first);
+  EXPECT_EQ(first->object().name, "Advert");
 }
 
 }  // namespace

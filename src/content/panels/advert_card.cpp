@@ -4,6 +4,7 @@
 
 #include "content/ui/widget.h"
 #include "engine/ui/canvas.h"
+#include "game/shell/canvases_controller.h"
 #include "services/built_in/stand_in_adverts.h"
 
 // No time passes under an advert, so nothing here may wait for a tween or an entrance.
@@ -60,7 +61,7 @@ Widget AddCard(const Widget& veil) {
 void AddAdvertCard(World& world, StandInAdverts& adverts) {
   const World::Construction construction(world);
   Object& canvas = world.Create("Advert");
-  canvas.KeepAcrossScenes();
+  canvas.Add<CanvasesController>();
   AddScreenCanvas(canvas, kTopmost);
   auto& controller = canvas.Add<AdvertCard>(adverts);
 

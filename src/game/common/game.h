@@ -11,6 +11,7 @@ namespace rimguard {
 
 class AdController;
 class ButtonHandler;
+class CanvasesController;
 class GameController;
 
 // What happened since the game was opened. Never saved.
@@ -57,6 +58,7 @@ struct Game {
 
   // Each registers itself when it is created.
   Ref<AdController> ads;
+  Ref<CanvasesController> canvasesController;
   Ref<ButtonHandler> hub;
   Ref<GameController> level;
 
