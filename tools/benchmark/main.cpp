@@ -47,19 +47,23 @@ std::string MemoryAfter(std::string_view program, int levels) {
   return printed.empty() ? "failed" : printed + " MB";
 }
 
-void PrintFigure(std::string_view figure, std::string_view value, std::string_view reach) {
-  fmt::print("{:<58} {:>16}   reach {}\n", figure, value, reach);
+void PrintFigure(std::string_view figure, std::string_view value, std::string_view reach = "") {
+  fmt::print("{:<58} {:>16}{}{}\n", figure, value, reach.empty() ? "" : "   reach ", reach);
 }
 
 void PrintScenario(const Scenario& scenario) {
   const ScenarioFigures figures = Measure(scenario);
   fmt::print("\n{}\n", scenario.name);
   PrintFigure("  update, 99th percentile", fmt::format("{:.3f} ms", figures.updateP99), "1 ms");
+  PrintFigure("  the same, with the software renderer drawing in between",
+              fmt::format("{:.3f} ms", figures.updateP99Drawn));
   PrintFigure("  draw calls, most in a frame", fmt::format("{}", figures.mostDrawCalls), "100");
   PrintFigure("  triangles, most in a frame", fmt::format("{}", figures.mostTriangles), "100000");
   PrintFigure("  drawn frame at 540x960, median", fmt::format("{:.1f} ms", figures.drawMedian),
               "33 ms");
   PrintFigure("  scene load, longest", fmt::format("{:.1f} ms", figures.longestLoad), "50 ms");
+  PrintFigure("  longest frame that is not a scene load",
+              fmt::format("{:.1f} ms", figures.longestUpdate), "50 ms");
 }
 
 int PrintSome(std::string_view word) {

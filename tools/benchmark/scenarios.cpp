@@ -69,20 +69,34 @@ std::vector<Scenario> Scenarios() {
   };
 }
 
+// The frames' updates are measured in a run that draws nothing, where every frame counts as drawn,
+// as a phone's would be: the software renderer that draws them here shares the processor, and the
+// frame after each of its drawings would find the caches cold.
 ScenarioFigures Measure(const Scenario& scenario) {
-  Playtest playtest(scenario.options);
-  playtest.Run(scenario.script);
-  std::vector<double> drawings;
   const auto frames = static_cast<int>(scenario.seconds / Playtest::kFrameSeconds);
+  Playtest updated(scenario.options);
+  updated.Run(scenario.script);
   for (int frame = 0; frame < frames; ++frame) {
-    playtest.Frame();
-    if (frame % kFramesPerDrawing == 0) {
-      drawings.push_back(Milliseconds([&] { playtest.Draw(); }));
-    }
+    updated.Frame();
+    updated.PassOverDrawing();
   }
-  const nlohmann::json stats = nlohmann::json::parse(playtest.Stats());
-  return {stats["update_ms_p99"], stats["draw_calls_max"], stats["triangles_max"], Median(drawings),
-          stats["scene_load_ms_max"]};
+  const nlohmann::json updates = nlohmann::json::parse(updated.Stats());
+
+  Playtest drawn(scenario.options);
+  drawn.Run(scenario.script);
+  std::vector<double> drawings;
+  for (int frame = 0; frame < frames; ++frame) {
+    drawn.Frame();
+    if (frame % kFramesPerDrawing == 0) drawings.push_back(Milliseconds([&] { drawn.Draw(); }));
+  }
+  const nlohmann::json draws = nlohmann::json::parse(drawn.Stats());
+  return {.updateP99 = updates["update_ms_p99"],
+          .updateP99Drawn = draws["update_ms_p99"],
+          .mostDrawCalls = draws["draw_calls_max"],
+          .mostTriangles = draws["triangles_max"],
+          .drawMedian = Median(drawings),
+          .longestLoad = updates["scene_load_ms_max"],
+          .longestUpdate = updates["update_ms_max"]};
 }
 
 double MeasureLaunch() {

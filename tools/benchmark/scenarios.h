@@ -18,10 +18,14 @@ struct Scenario {
 
 struct ScenarioFigures {
   double updateP99 = 0;
+  // The same, in the run that draws every third frame on the software renderer.
+  double updateP99Drawn = 0;
   int mostDrawCalls = 0;
   int mostTriangles = 0;
   double drawMedian = 0;
   double longestLoad = 0;
+  // Of a frame that is not a scene load, such as the one that opens the shop.
+  double longestUpdate = 0;
 };
 
 std::vector<Scenario> Scenarios();

@@ -33,10 +33,14 @@ double FrameStats::UpdatePercentile(int percent) const {
 }
 
 std::string FrameStats::ToJson() const {
-  return fmt::format(R"({{"frames":{},"update_ms_p50":{:.3f},"update_ms_p99":{:.3f},)"
-                     R"("scene_load_ms_max":{:.3f},"draw_calls_max":{},"triangles_max":{}}})",
-                     frames_, UpdatePercentile(50), UpdatePercentile(99), longestSceneLoad_,
-                     mostDrawn_.drawCalls, mostDrawn_.triangles);
+  const double longest = updatesByMicroseconds_.empty()
+                             ? 0
+                             : static_cast<double>(updatesByMicroseconds_.rbegin()->first) / 1000;
+  return fmt::format(
+      R"({{"frames":{},"update_ms_p50":{:.3f},"update_ms_p99":{:.3f},"update_ms_max":{:.3f},)"
+      R"("scene_load_ms_max":{:.3f},"draw_calls_max":{},"triangles_max":{}}})",
+      frames_, UpdatePercentile(50), UpdatePercentile(99), longest, longestSceneLoad_,
+      mostDrawn_.drawCalls, mostDrawn_.triangles);
 }
 
 }  // namespace rimguard

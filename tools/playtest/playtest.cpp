@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/input/screen.h"
+#include "engine/render/renderer.h"
 #include "game/common/migration.h"
 #include "game/common/saved_keys.h"
 #include "offscreen/offscreen_context.h"
@@ -186,6 +187,8 @@ void Playtest::Draw() {
   offscreen().Draw(world());
   stats_.CountDrawing(offscreen().renderer().stats());
 }
+
+void Playtest::PassOverDrawing() { Renderer::PassOver(world()); }
 
 void Playtest::Shot(const std::string& path) {
   if (!WritePng(offscreen().Capture(world()), path)) throw PlaytestError("cannot write " + path);

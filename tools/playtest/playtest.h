@@ -86,6 +86,8 @@ class Playtest final : private Haptics, private Links {
   std::vector<std::string> PressableButtons();
   // Draws this frame offscreen; Shot() also writes it as a PNG.
   void Draw();
+  // Counts the frame as drawn, for a run that measures everything but the drawing.
+  void PassOverDrawing();
   void Shot(const std::string& path);
   // One line of JSON each.
   std::string State();

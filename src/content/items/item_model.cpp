@@ -72,9 +72,21 @@ std::string GarmentName(World& world, int code) {
   return world.Shared<Wardrobe>().Name(kGarment, code);
 }
 
+bool PreparePlayer(World& world, int code) {
+  return world.Shared<Wardrobe>().PrepareMeshOf({.cast = "player", .look = code});
+}
+
+template <Garment kGarment>
+bool PrepareGarment(World& world, int code) {
+  world.Shared<Wardrobe>().MeshAlone(kGarment, code);
+  return true;
+}
+
 struct Display {
   std::string (*name)(World&, int code) = nullptr;
   Shown (*show)(World&, int code) = nullptr;
+  // A step of its costliest part, or null where there is nothing worth spreading over frames.
+  bool (*prepare)(World&, int code) = nullptr;
   // The item is turned about its own upright, and then tipped about x and z.
   float yaw = 0;
   float pitch = 0;
@@ -83,14 +95,16 @@ struct Display {
 
 // In the order of MainCategories.
 constexpr std::array<Display, 8> kDisplays = {{
-    {PlayerName, ShowPlayer, 20},
-    {GarmentName<Garment::kHat>, ShowGarment<Garment::kHat>, 28, 12},
-    {GarmentName<Garment::kBag>, ShowGarment<Garment::kBag>, 205, 8},
-    {GarmentName<Garment::kSleeve>, ShowGarment<Garment::kSleeve>, -75, 0, 140},
-    {BallName, ShowBall},
-    {GarmentName<Garment::kSneakers>, ShowGarment<Garment::kSneakers>, 58, 16},
+    {PlayerName, ShowPlayer, PreparePlayer, 20},
+    {GarmentName<Garment::kHat>, ShowGarment<Garment::kHat>, PrepareGarment<Garment::kHat>, 28, 12},
+    {GarmentName<Garment::kBag>, ShowGarment<Garment::kBag>, PrepareGarment<Garment::kBag>, 205, 8},
+    {GarmentName<Garment::kSleeve>, ShowGarment<Garment::kSleeve>, PrepareGarment<Garment::kSleeve>,
+     -75, 0, 140},
+    {BallName, ShowBall, PrepareBallLook},
+    {GarmentName<Garment::kSneakers>, ShowGarment<Garment::kSneakers>,
+     PrepareGarment<Garment::kSneakers>, 58, 16},
     {StickerName, ShowSticker},
-    {HoopName, ShowHoop, 16, 6},
+    {HoopName, ShowHoop, nullptr, 16, 6},
 }};
 
 const Display& DisplayOf(MainCategories category) {
@@ -129,11 +143,8 @@ Object& BuildItemModel(World& world, MainCategories category, int code) {
 }
 
 bool PrepareItemModel(World& world, MainCategories category, int code) {
-  if (category == MainCategories::Ball) return PrepareBallLook(world, code);
-  if (category == MainCategories::Player) {
-    return world.Shared<Wardrobe>().PrepareMeshOf({.cast = "player", .look = code});
-  }
-  return true;
+  const Display& display = DisplayOf(category);
+  return display.prepare == nullptr || display.prepare(world, code);
 }
 
 }  // namespace rimguard

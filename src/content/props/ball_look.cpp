@@ -86,16 +86,25 @@ bool PrepareBallLook(World& world, int code) {
   const nlohmann::json& ball = BallData(world, code);
   const std::string key = KeyOf(ball);
   auto& textures = world.Shared<TextureCache>();
-  if (!ball.contains("coats") || textures.Contains(key)) return true;
-  auto& paintings = world.Shared<BallPaintings>();
-  auto painting = paintings.find(key);
-  if (painting == paintings.end()) {
-    painting = paintings.emplace(key, PaintingOfBallPattern(ball)).first;
+  if (ball.contains("coats") && !textures.Contains(key)) {
+    auto& paintings = world.Shared<BallPaintings>();
+    auto painting = paintings.find(key);
+    if (painting == paintings.end()) {
+      painting = paintings.emplace(key, PaintingOfBallPattern(ball)).first;
+    }
+    if (painting->second.Continue(kPixelsAStep)) {
+      textures.Evict(kPatterns);
+      textures.Get(key, [&] { return painting->second.Finish(); });
+      paintings.erase(painting);
+    }
+    return false;
   }
-  if (!painting->second.Continue(kPixelsAStep)) return false;
-  textures.Evict(kPatterns);
-  textures.Get(key, [&] { return painting->second.Finish(); });
-  paintings.erase(painting);
+  auto& meshes = world.Shared<MeshCache>();
+  for (const auto& [sides, meshKey] : {std::pair{kSides, key}, {kShadowSides, key + ":shadow"}}) {
+    if (meshes.Contains(meshKey)) continue;
+    BallMesh(world, ball, BallFacing::kOnShow, sides, meshKey);
+    return false;
+  }
   return true;
 }
 

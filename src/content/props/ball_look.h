@@ -21,8 +21,9 @@ enum class BallFacing { kInPlay, kOnShow };
 // Gives the renderer the mesh and material of a ball. An unknown code is ball 0.
 void DressBall(MeshRenderer& renderer, int code, BallFacing facing = BallFacing::kInPlay);
 
-// Paints a step of a ball's pattern ahead of DressBall, which then costs little. True once it is
-// ready to dress. A frame can afford a step, where it cannot afford the whole pattern.
+// Paints a step of a ball's pattern, or builds one of its meshes, ahead of DressBall, which then
+// costs little. True once it is ready to dress. A frame can afford a step, where it cannot afford
+// the whole pattern.
 bool PrepareBallLook(World& world, int code);
 
 // The streak behind a ball at its playing scale. It shows only while the ball moves fast.

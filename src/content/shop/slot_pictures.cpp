@@ -77,8 +77,8 @@ void SlotPictures::Show(RawImage& image, ItemRef item) {
 }
 
 // A station is free once its camera has been drawn since it was given its picture. Building a
-// model can cost a player's whole mesh, so one picture is begun a frame, and a model that costs
-// more is first prepared over several.
+// model can cost a player's whole mesh, so its costliest part is prepared a step a frame, and the
+// model is built in a frame of its own after the last step.
 void SlotPictures::OnLateUpdate() {
   bool begun = false;
   for (Station& station : stations_) {
@@ -93,7 +93,12 @@ void SlotPictures::OnLateUpdate() {
     if (begun) continue;
     if (Entry* next = NextPicture()) {
       const ItemRef item{static_cast<MainCategories>(next->first.first), next->first.second};
-      if (PrepareItemModel(world(), item.category, item.code)) Take(station, item, next->second);
+      if (prepared_ == &next->second) {
+        Take(station, item, next->second);
+        prepared_ = nullptr;
+      } else if (PrepareItemModel(world(), item.category, item.code)) {
+        prepared_ = &next->second;
+      }
       begun = true;
     }
   }

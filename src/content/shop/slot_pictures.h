@@ -40,6 +40,8 @@ class SlotPictures final : public ItemPictures {
   void Take(Station& station, ItemRef item, Picture& picture);
 
   std::map<std::pair<int, int>, Picture> pictures_;
+  // Whose model is ready to be built, by the next frame.
+  const Picture* prepared_ = nullptr;
   std::vector<Station> stations_;
 };
 

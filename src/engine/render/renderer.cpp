@@ -36,6 +36,11 @@ void BeginBlending() {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+// The main camera, unless an opaque screen of the interface hides the world.
+const Camera* ShownCamera(World& world) {
+  return world.Shared<UiSystem>().HidesWorld() ? nullptr : Camera::Main(world);
+}
+
 }  // namespace
 
 // Everything that belongs to one GL context.
@@ -48,8 +53,7 @@ class Renderer::Device {
       if (camera.target) DrawCamera(camera, TargetFor(camera.target), stats);
     });
     const Screen& screen = world.Shared<Screen>();
-    // Nothing of the world shows through a screen of the interface's own.
-    const Camera* main = world.Shared<UiSystem>().HidesWorld() ? nullptr : Camera::Main(world);
+    const Camera* main = ShownCamera(world);
     if (main) DrawCamera(*main, SceneTarget(screen), stats);
 
     BeginWindow(screen);
@@ -131,5 +135,12 @@ void Renderer::Draw(World& world) {
 }
 
 void Renderer::OnContextLost() { device_.reset(); }
+
+void Renderer::PassOver(World& world) {
+  world.ForEach<Camera>([](const Camera& camera) {
+    if (camera.target) ++camera.timesDrawn;
+  });
+  if (const Camera* main = ShownCamera(world)) ++main->timesDrawn;
+}
 
 }  // namespace rimguard

@@ -32,6 +32,10 @@ class Renderer {
   // Forgets everything it has uploaded. The next Draw, in a new context, uploads it again.
   void OnContextLost();
 
+  // Counts a drawing for each camera that Draw would draw, without drawing anything and without
+  // a context, so that what waits for a camera's picture goes on as if it had been drawn.
+  static void PassOver(World& world);
+
  private:
   class Device;
 
