@@ -143,7 +143,10 @@ Object& BuildItemModel(World& world, MainCategories category, int code) {
 }
 
 bool PrepareItemModel(World& world, MainCategories category, int code) {
-  const Display& display = DisplayOf(category);
+  // A prize of its own kind, such as the mascot, costs no more than any other model.
+  const auto index = static_cast<std::size_t>(category);
+  if (index >= kDisplays.size()) return true;
+  const Display& display = kDisplays[index];
   return display.prepare == nullptr || display.prepare(world, code);
 }
 
