@@ -72,6 +72,17 @@ Json ReadJson(const std::filesystem::path& path) {
   return Json::parse(file, nullptr, /*allow_exceptions=*/false);
 }
 
+// Plays, starts again from what was saved and plays on: the file must still be whole, with the
+// balance the game had.
+void PlayOnAcrossARelaunch(Playtest& play, const std::filesystem::path& path, int seed) {
+  PlayAsAMonkey(play, seed);
+  const int gems = play.saved().GetInt("Gems");
+  play.Relaunch();
+  EXPECT_TRUE(ReadJson(path).is_object()) << "seed " << seed;
+  EXPECT_EQ(play.saved().GetInt("Gems"), gems) << "seed " << seed;
+  PlayAsAMonkey(play, seed + kSeeds);
+}
+
 // Replaces some values of the save with hostile ones, as a damaged or doctored file would hold.
 // The balance stays one that the game could have left, so that the monkey can still judge it.
 void Garble(const std::filesystem::path& path, int seed) {
@@ -95,12 +106,7 @@ TEST(Fuzz, AGarbledSaveStillStartsPlaysAndIsSavedWhole) {
     }
     Garble(path, seed);
     Playtest play({.saveFile = path.string()});
-    PlayAsAMonkey(play, seed);
-    const int gems = play.saved().GetInt("Gems");
-    play.Relaunch();
-    EXPECT_TRUE(ReadJson(path).is_object()) << "seed " << seed;
-    EXPECT_EQ(play.saved().GetInt("Gems"), gems) << "seed " << seed;
-    PlayAsAMonkey(play, seed + kSeeds);
+    PlayOnAcrossARelaunch(play, path, seed);
   }
 }
 
@@ -164,12 +170,7 @@ TEST(Fuzz, HostileStoredArraysNeitherStopNorBreakTheGame) {
     GarbleArrays(path, seed);
     Playtest play({.saveFile = path.string(), .tuningFile = kEverything});
     EXPECT_NO_THROW(VisitTheMenusPanels(play)) << play.State();
-    PlayAsAMonkey(play, seed);
-    const int gems = play.saved().GetInt("Gems");
-    play.Relaunch();
-    EXPECT_TRUE(ReadJson(path).is_object()) << "seed " << seed;
-    EXPECT_EQ(play.saved().GetInt("Gems"), gems) << "seed " << seed;
-    PlayAsAMonkey(play, seed + kSeeds);
+    PlayOnAcrossARelaunch(play, path, seed);
   }
 }
 
