@@ -452,7 +452,8 @@ TEST(Opponents, ACountOfNoBallsIsPlayedAsItsLevelPlaysNone) {
     // The boss shoots nothing and runs in to dunk at once.
     Playtest play({.tuning = LevelsOf("Boss", R"("ball_count_in_boss_level": 0)")});
     StartLevel(play);
-    EXPECT_TRUE(play.WaitFor([&] { return !Front(play).canFaul; }, 5));
+    const Opponent& boss = Front(play);
+    EXPECT_TRUE(play.WaitFor([&] { return !boss.canFaul; }, 5));
   }
   {
     // The serial shooters have only the balls in their hands.
