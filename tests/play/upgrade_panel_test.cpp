@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "game/level/energy_bar_controller.h"
 #include "game/level/incremental_controller.h"
 #include "game/shell/button_handler.h"
@@ -77,6 +82,51 @@ TEST(UpgradePanel, EachUpgradeHasThePreviewPlayItsMove) {
   // A leap bought in the middle of another move is not lost.
   play.Run("tap UpgradeEnergyCapacity\nwait 0.3\ntap UpgradeHeight\nwait 0.2");
   EXPECT_EQ(preview->state(), "Spring");
+}
+
+}  // namespace
+}  // namespace rimguard
+
+namespace rimguard {
+namespace {
+
+TEST(UpgradePanel, ItsCharacterStandsAtTheHeightBought) {
+  Playtest play({.level = 4,
+                 .prepareSave =
+                     [](SavedState& saved) {
+                       saved.AddGems(5000);
+                       saved.SetInt(key::kHeightIncrementalLevel, 5);
+                     },
+                 .tuning = NormalLevels(R"("incremental_mode_version_1_73": 1)")});
+  play.Run("until OpenUpgradePanel\ntap OpenUpgradePanel\nwait 0.5");
+  const auto& upgrades = *play.game().hub->upgradePanel->Get<UpgradePanelController>();
+  ASSERT_TRUE(upgrades.currentCharacterVisual);
+  EXPECT_NEAR(upgrades.currentCharacterVisual->localScale().x, 1.3F, 1e-4F);
+  play.Run("tap UpgradeHeight\nwait 0.2");
+  EXPECT_NEAR(upgrades.currentCharacterVisual->localScale().x, 1.35F, 1e-4F);
+}
+
+// Each energy upgrade brings its own effect and the upgrades' sparkle; the height, the sparkle.
+TEST(UpgradePanel, EachUpgradeSpawnsItsEffects) {
+  Playtest play({.level = 4,
+                 .prepareSave = [](SavedState& saved) { saved.AddGems(5000); },
+                 .tuning = NormalLevels(R"("incremental_mode_version_1_73": 1)")});
+  play.Run("until OpenUpgradePanel\ntap OpenUpgradePanel\nwait 0.5");
+  const std::pair<const char*, std::vector<std::string>> kEffects[] = {
+      {"UpgradeEnergyCapacity", {"energy sparkle", "upgrade sparkle"}},
+      {"UpgradeEnergyRefill", {"refill sparkle", "upgrade sparkle"}},
+      {"UpgradeHeight", {"upgrade sparkle"}}};
+  for (const auto& [button, effects] : kEffects) {
+    SCOPED_TRACE(button);
+    play.Wait(3);
+    const std::size_t before = play.world().Roots().size();
+    play.Tap(button);
+    std::vector<std::string> spawned;
+    const std::vector<Object*> roots = play.world().Roots();
+    for (std::size_t i = before; i < roots.size(); ++i) spawned.push_back(roots[i]->name);
+    std::sort(spawned.begin(), spawned.end());
+    EXPECT_EQ(spawned, effects);
+  }
 }
 
 }  // namespace
