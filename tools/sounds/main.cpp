@@ -1,10 +1,13 @@
 // Writes each of the game's sounds to a WAV file, for an outside meter to check, and prints how
-// loud the game's own meter finds it, in LUFS, on a full-range speaker and on a phone's.
+// loud the game's own meter finds it, in LUFS, on a full-range speaker and on a phone's, and how
+// many of its samples the soft ceiling bends hard.
 //
 //   sounds FOLDER
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -49,6 +52,7 @@ int main(int argc, char** argv) {
     std::fputs("usage: sounds FOLDER\n", stderr);
     return 2;
   }
+  fmt::print("{:<16}{:>7}{:>7}{:>7}\n", "", "LUFS", "phone", "bent");
   for (const auto& [name, sound] : sounds::kAll) {
     const Samples samples = sound();
     std::string file = std::string(name);

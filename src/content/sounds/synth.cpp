@@ -88,12 +88,10 @@ Samples Track::Ceiled(float gain) const {
   return ceiled;
 }
 
-// The ceiling takes a little off the loudest sounds, so the level is measured a second time.
+// The ceiling takes a little off the sharpest sounds, so the level is measured again beneath it.
 Samples Track::Finish() {
-  float gain = 1;
-  for (int pass = 0; pass < 2; ++pass) {
-    gain *= DecibelsToGain(kLoudness - LoudnessOf(Ceiled(gain), Listener::kPhoneSpeaker));
-  }
+  float gain = DecibelsToGain(kLoudness - LoudnessOf(samples_, Listener::kPhoneSpeaker));
+  gain *= DecibelsToGain(kLoudness - LoudnessOf(Ceiled(gain), Listener::kPhoneSpeaker));
   return Ceiled(gain);
 }
 
