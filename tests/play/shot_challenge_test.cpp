@@ -112,7 +112,8 @@ TEST(ShotChallenge, EachShotFliesForItsSpotsTimeAndAMissFallsFreeOffTheFarRim) {
     play.Run("ads finish\nuntil ClaimShotLevel\ntap ClaimShotLevel");
     RewardedShooterController& shooter = ShooterOf(play);
     const Sound lose = play.game().level->LoseSound->sound;
-    const Mixer& mixer = play.world().Shared<Mixer>();
+    Mixer& mixer = play.world().Shared<Mixer>();
+    mixer.Listen();
     ASSERT_TRUE(TapBarAt(play, shooter.tap, shot.grade));
     ASSERT_TRUE(play.WaitFor([&] { return shooter.ball->object().parent() == nullptr; }, 5));
     const BallController& ball = *shooter.ball;
