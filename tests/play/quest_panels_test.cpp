@@ -35,7 +35,9 @@ void OpenQuests(Playtest& play) {
 TEST(QuestPanels, AClaimIsPaidOnlyWithItsChestAndAQuitInBetweenLeavesItOpen) {
   Playtest play(DoneQuests());
   OpenQuests(play);
-  play.Run("tap GiveNormalReward:0\nwait 3");
+  play.Run("tap GiveNormalReward:0\nwait 0.1");
+  EXPECT_THAT(play.ShownTexts(), Contains("Bronze Chest"));
+  play.Run("wait 3");
   EXPECT_THAT(play.ShownPanels(), ElementsAre("openChestPanel"));
   play.Relaunch();
   OpenQuests(play);
