@@ -6,8 +6,10 @@
 #include "engine/ui/rect.h"
 #include "game/common/character_rig.h"
 #include "game/level/game_play_panel_controller.h"
+#include "game/modes/dunk_contest_controller.h"
 #include "game/opponents/dunker_target_controller.h"
 #include "game/opponents/opponent.h"
+#include "play/bonus_play.h"
 #include "play/level_play.h"
 
 namespace rimguard {
@@ -65,6 +67,55 @@ TEST(Framing, NothingThePlayerNeedsGoesUnderTheCountersOnAnyShape) {
             << type << " " << size.x << "x" << size.y << (bot ? " played" : " idle");
       }
     }
+  }
+}
+
+// Through a perfect windmill, up to the judges' votes: the hoop and the whole of the player stay in
+// the picture, and in the air he stands a good part of a phone's width tall.
+TEST(Framing, TheContestsDunkFillsThePictureWithTheHoopInIt) {
+  for (const glm::ivec2 size :
+       {glm::ivec2(540, 960), glm::ivec2(720, 960), glm::ivec2(540, 1260)}) {
+    Playtest play({.level = 14,
+                   .prepareSave =
+                       [](SavedState& saved) { saved.SetBoolAt(key::kOwnedDunkContests, 3, true); },
+                   .tuning = R"({"new_level_order_version_1_77": "Normal",
+                                 "Dunk Mode Active": false, "use_only_dunk_contest": true})",
+                   .size = size});
+    play.Run("until OpenDunkContestPanel\ntap OpenDunkContestPanel\ntap OpenDunk:3");
+    auto& contest = *LevelOf(play).player->object().Get<DunkContestController>();
+    const CharacterRig& rig = *LevelOf(play).player->rig;
+    const Vec2 screen = play.world().Shared<Screen>().size();
+    // The cut to the contest's camera settles before the run-up.
+    play.Wait(1);
+    bool inView = true;
+    float tallest = 0;
+    const auto watch = [&] {
+      const Camera& camera = *Camera::Main(play.world());
+      const Vec3 rim = camera.WorldToCanvas(kFarHoopPoint);
+      const Vec3 head = camera.WorldToCanvas(rig.head->position() + Vec3(0, kCrown, 0));
+      const Vec3 feet = camera.WorldToCanvas(rig.object().position());
+      for (const Vec3& seen : {rim, head, feet}) {
+        inView = inView && seen.z > 0 && seen.x > 0 && seen.x < screen.x && seen.y > 0 &&
+                 seen.y < screen.y;
+      }
+      if (rig.object().position().y > 2)
+        tallest = std::max(tallest, (head.y - feet.y) / Screen::kReferenceSize.x);
+    };
+    for (int tap = 0; tap < 3; ++tap) {
+      play.WaitFor([&] {
+        watch();
+        return static_cast<bool>(contest.tap.Bar);
+      });
+      ASSERT_TRUE(TapBarAt(play, contest.tap, 0));
+    }
+    play.WaitFor(
+        [&] {
+          watch();
+          return LevelOf(play).cameraBrain->live() != LevelOf(play).virtualCamera.get();
+        },
+        10);
+    EXPECT_TRUE(inView) << size.x << "x" << size.y;
+    EXPECT_GT(tallest, 0.3F) << size.x << "x" << size.y;
   }
 }
 
