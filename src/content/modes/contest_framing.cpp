@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "content/characters/character.h"
 #include "content/modes/bonus_modes.h"
 #include "engine/render/camera.h"
 #include "engine/render/virtual_camera.h"
@@ -13,8 +14,6 @@
 namespace rimguard {
 namespace {
 
-// Over the head bone, to the top of the hair, at play scale.
-constexpr float kCrown = 0.55F;
 // The share of the picture's half-width and half-height that they may fill.
 constexpr float kFill = 0.85F;
 constexpr float kNarrowestDegrees = 30;
@@ -42,8 +41,7 @@ class ContestFraming final : public Component {
     float wanted = *resting_;
     if (framing) {
       const CharacterRig& rig = *level->player->rig;
-      follower.aimAt = {rig.head->position() + Vec3(0, kCrown, 0), rig.object().position(),
-                        kFarHoopPoint};
+      follower.aimAt = {TopOfHead(rig), rig.object().position(), kFarHoopPoint};
       wanted = WantedDegrees(*camera, follower.aimAt);
     }
     const float share = 1 - std::pow(0.1F, clock().realDelta() / kZoomSeconds);

@@ -32,19 +32,25 @@ constexpr int kShotRackBalls = 12;
 constexpr int kBallsATier = 6;
 constexpr float kRackBallScale = 3;
 
-// Shows the hand that draws the shot over the empty court, until the player's first shot.
+// Shows the hand that draws the shot over the empty court while the player holds a ball: at once
+// before his first shot, and after that whenever he waits a while.
 class ShotHint final : public GameComponent {
  public:
+  static constexpr float kHesitationSeconds = 2.5F;
+
   Ref<Object> hand;
 
  private:
   void OnUpdate() override {
     const PlayerController& player = *level().player;
+    const bool ready = player.ballInHand && !player.isShooting && level().canDraw;
     shot_ = shot_ || player.isShooting;
-    hand->SetShown(!shot_ && player.ballInHand && level().canDraw);
+    waited_ = ready ? waited_ + clock().delta() : 0;
+    hand->SetShown(ready && (!shot_ || waited_ > kHesitationSeconds));
   }
 
   bool shot_ = false;
+  float waited_ = 0;
 };
 
 void AddShotHint(ButtonHandler& hub) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "content/characters/character.h"
 #include "engine/render/camera.h"
 #include "game/common/character_rig.h"
 #include "game/opponents/trampoline_player_controller.h"
@@ -11,8 +12,6 @@
 namespace rimguard {
 namespace {
 
-// From the head bone to the top of the hair, at play scale.
-constexpr float kCrown = 0.55F;
 // The top of the picture that the level's counters cover, as a share of its upper half, with a
 // margin for the moment that the widening lags behind.
 constexpr float kCoveredTop = 0.42F;
@@ -42,7 +41,7 @@ class LaunchFraming final : public Component {
     };
     world().ForEach<TrampolinePlayerController>([&](TrampolinePlayerController& dunker) {
       const CharacterRig& rig = *dunker.object().Get<CharacterRig>();
-      watch(rig.head->position() + Vec3(0, kCrown, 0));
+      watch(TopOfHead(rig));
       watch(rig.leftHand->position());
       watch(rig.rightHand->position());
     });

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "content/characters/character.h"
 #include "content/models/model.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/common/character_rig.h"
@@ -13,8 +14,8 @@ namespace {
 constexpr std::size_t kShooters = 3;
 constexpr std::array<Color, kShooters> kMarks{Rgb(0xFFD52E), Rgb(0x35D0FF), Rgb(0xC86BFF)};
 constexpr float kFloorY = 0.1F;
-// Over the top of his head, at play scale.
-constexpr float kArrowAbove = 1.1F;
+// Over the top of his head.
+constexpr float kArrowAbove = 0.55F;
 // The next shooter's arrow is large and bobs; the others' are small and still.
 constexpr float kNextArrowScale = 2.2F;
 constexpr float kArrowScale = 1.1F;
@@ -53,7 +54,7 @@ class SerialShooterMarks final : public Component {
       spots[k]->SetLocalScale(next ? 1 + kBeat * (1 + wave) : 1);
       const CharacterRig& rig = *shooter.Get<CharacterRig>();
       const float bob = next ? kBobHeight * wave : 0;
-      arrows[k]->SetPosition(rig.head->position() + Vec3(0, kArrowAbove + bob, 0));
+      arrows[k]->SetPosition(TopOfHead(rig) + Vec3(0, kArrowAbove + bob, 0));
       arrows[k]->SetLocalScale(next ? kNextArrowScale : kArrowScale);
     }
   }
