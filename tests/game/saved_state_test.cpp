@@ -6,6 +6,7 @@
 #include "captured_log.h"
 #include "game/common/first_arrays.h"
 #include "game/common/migration.h"
+#include "game/common/save_check.h"
 #include "game/common/saved_keys.h"
 #include "game/common/stored_array.h"
 #include "services/built_in/calendars.h"
@@ -29,7 +30,7 @@ class SavedStateTest : public testing::Test {
 
   CapturedLog log;
   MemoryFiles files;
-  SaveFile file{files, "save"};
+  SaveFile file{files, "save", IsSaveOfThisGame};
   JsonPreferences preferences{file};
   SimulatedCalendar calendar{*ParseDateTime("2026-03-01T12:00:00"), 3600};
   SavedState saved{preferences, calendar};
