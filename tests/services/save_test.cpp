@@ -99,13 +99,15 @@ std::string NextLaunchQuietlyFinds(const MemoryFiles& files) {
   return text;
 }
 
+// A launch that went well, before any failure.
+std::unique_ptr<SaveFile> Launched(FailingFiles& files) {
+  auto save = std::make_unique<SaveFile>(files, "save", IsTestSave);
+  EXPECT_EQ(save->Load(), kOld);
+  return save;
+}
+
 TEST(SaveFile, AnyFailedWriteLeavesTheOldSaveOrTheNewAndNothingToRecover) {
-  const auto loaded = [](FailingFiles& files) {
-    auto save = std::make_unique<SaveFile>(files, "save", IsTestSave);
-    EXPECT_EQ(save->Load(), kOld);
-    return save;
-  };
-  FailEachOperation(loaded, [](FailingFiles& files, std::unique_ptr<SaveFile>& save) {
+  FailEachOperation(Launched, [](FailingFiles& files, std::unique_ptr<SaveFile>& save) {
     const CapturedLog quiet;
     const bool written = save->Write(kNew);
     EXPECT_THAT(NextLaunchQuietlyFinds(files), AnyOf(kNew, written ? kNew : kOld));
@@ -123,12 +125,7 @@ TEST(SaveFile, AFailedReadAtLaunchCostsNothing) {
 
 // The writer's thread makes the text and writes it; the frame only hands it over.
 TEST(BackgroundSave, AnyFailedWriteLeavesTheOldSaveOrTheNewAndNothingToRecover) {
-  const auto loaded = [](FailingFiles& files) {
-    auto file = std::make_unique<SaveFile>(files, "save", IsTestSave);
-    EXPECT_EQ(file->Load(), kOld);
-    return file;
-  };
-  FailEachOperation(loaded, [](FailingFiles& files, std::unique_ptr<SaveFile>& file) {
+  FailEachOperation(Launched, [](FailingFiles& files, std::unique_ptr<SaveFile>& file) {
     const CapturedLog quiet;
     {
       BackgroundSave save(*file);
