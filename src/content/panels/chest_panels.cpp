@@ -1,6 +1,7 @@
 // The chest that pays a quest or an achievement, and the key chest of nine boxes.
 #include "content/panels/panels.h"
 #include "content/panels/reward_pieces.h"
+#include "content/panels/shared_pieces.h"
 #include "content/props/chest.h"
 #include "game/rewards/chest_panel_controller.h"
 #include "game/rewards/daily_quests_panel_controller.h"
@@ -51,7 +52,7 @@ void BuildOpenChestPanel(Object& canvas, Hub& hub, const RenderTexturePtr& view)
   const Widget keys = panel.body.Row(At(anchor::kTop, {0, -260}, {400, 130}), 20).Hidden();
   opening.keyRow = keys;
   for (int slot = 0; slot < 3; ++slot) {
-    opening.keyImages.emplace_back(keys.Icon("key", Sized(Vec2(110))).Get<Image>());
+    opening.keyImages.push_back(AddKeySlot(keys, 110));
   }
   opening.collectButton =
       panel.body

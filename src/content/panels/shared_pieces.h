@@ -22,4 +22,7 @@ CourtStory& AddCourtStory(const Widget& parent, float drop);
 // `handScale` enlarges the hand and the stroke, for a hint that must show over a dimmed scene.
 Widget AddSwipeHint(const Widget& parent, const Place& place, float handScale = 1);
 
+// A place in a row for a key, outlined while it is empty; the key itself is drawn over it.
+Ref<Image> AddKeySlot(const Widget& row, float size);
+
 }  // namespace rimguard
