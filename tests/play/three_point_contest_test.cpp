@@ -71,6 +71,22 @@ TEST(ThreePointContest, FourWonRoundsComeBackToTheFirst) {
   }
 }
 
+// A won round pays its own entry of the earnings, whichever round it was.
+TEST(ThreePointContest, EachWonRoundPaysItsOwnEarning) {
+  struct Row {
+    int round;
+    int gems;
+  };
+  for (const Row& row : {Row{0, 250}, Row{1, 500}, Row{2, 750}, Row{3, 1000}}) {
+    SCOPED_TRACE(row.round);
+    Playtest play(Contest(row.round, R"(, "three_point_contest_thresholds": "0,0,0,0")"));
+    Enter(play);
+    ShootAll(play, kRed);
+    play.Run("until GetLevelEarning 20\ntap GetLevelEarning\nuntil Claim3PointContestLevel 20");
+    EXPECT_EQ(play.saved().gems(), row.gems);
+  }
+}
+
 TEST(ThreePointContest, ALostRoundNamesItselfAndARestartRunsWithNoPanelOverIt) {
   Playtest play(Contest(2));
   Enter(play);

@@ -1,4 +1,5 @@
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "app/web/bridge.h"
 #include "app/web/page.h"
 #include "engine/render/renderer.h"
+#include "game/common/save_check.h"
 #include "services/built_in/calendars.h"
 #include "services/built_in/json_tuning.h"
 #include "services/save/save_file.h"
@@ -27,6 +29,7 @@ class WebGame {
  public:
   WebGame() {
     if (!window_.opened()) Fatal(SDL_GetError());
+    emscripten_set_visibilitychange_callback(this, false, OnVisibilityChange);
   }
 
   void Frame() {
@@ -37,12 +40,21 @@ class WebGame {
     Page::Fit(world.Shared<Screen>());
     window_.PumpEvents(world);
     application_.Tick(seconds);
-    speaker_.Feed(world.Shared<Mixer>(), seconds);
+    world.Shared<Mixer>().PrepareOne();
     renderer_.Draw(world);
     if (!std::exchange(drawing_, true)) PageShowGame();
   }
 
  private:
+  // A hidden page draws no frames, and so pumps no window events: its sounds are held here, at
+  // once.
+  static EM_BOOL OnVisibilityChange(int /*type*/, const EmscriptenVisibilityChangeEvent* event,
+                                    void* self) {
+    Mixer& mixer = static_cast<WebGame*>(self)->application_.world().Shared<Mixer>();
+    mixer.SetPaused(Mixer::Pause::kApp, event->hidden != 0);
+    return 0;
+  }
+
   // The game stands still until the context is back, and then shows its pause panel.
   void OnContextLost() {
     if (!std::exchange(drawing_, false)) return;
@@ -53,12 +65,12 @@ class WebGame {
   // The page decides the canvas's size, so SDL's is only a unit for mouse positions.
   Window window_{{1080, 1920}, 0};
   Page page_;
-  SaveFile save_{page_, "rimguard.save"};
+  SaveFile save_{page_, "rimguard.save", IsSaveOfThisGame};
   JsonTuning tuning_ = LoadTuning();
   SystemCalendar calendar_;
   Application application_{{save_, tuning_, calendar_, page_, page_}};
   Renderer renderer_;
-  Speaker speaker_;
+  Speaker speaker_{application_.world().Shared<Mixer>()};
   Stopwatch stopwatch_;
   bool drawing_ = false;
 };
