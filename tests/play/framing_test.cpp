@@ -7,6 +7,7 @@
 #include "game/common/character_rig.h"
 #include "game/level/game_play_panel_controller.h"
 #include "game/modes/dunk_contest_controller.h"
+#include "game/modes/judges.h"
 #include "game/opponents/dunker_target_controller.h"
 #include "game/opponents/opponent.h"
 #include "play/bonus_play.h"
@@ -92,7 +93,8 @@ TEST(Framing, TheShooterFillsTheLowerPartOfThePicture) {
 }
 
 // Through a perfect windmill, up to the judges' votes: the hoop and the whole of the player stay in
-// the picture, and in the air he stands a good part of a phone's width tall.
+// the picture, and in the air he stands a good part of a phone's width tall; then the judges' table
+// fills the picture.
 TEST(Framing, TheContestsDunkFillsThePictureWithTheHoopInIt) {
   for (const glm::ivec2 size :
        {glm::ivec2(540, 960), glm::ivec2(720, 960), glm::ivec2(540, 1260)}) {
@@ -137,6 +139,15 @@ TEST(Framing, TheContestsDunkFillsThePictureWithTheHoopInIt) {
         10);
     EXPECT_TRUE(inView) << size.x << "x" << size.y;
     EXPECT_GT(tallest, 0.3F) << size.x << "x" << size.y;
+
+    // Once the cut to the judges has settled, their table comes down into the lower part of the
+    // picture, with the total on its front.
+    play.Wait(2.5);
+    const Camera& camera = *Camera::Main(play.world());
+    const Vec3 total =
+        camera.WorldToCanvas(contest.JudgeTable->OverallScoreboard->object().position());
+    EXPECT_GT(total.y, 0) << size.x << "x" << size.y;
+    EXPECT_LT(total.y, 0.4F * screen.y) << size.x << "x" << size.y;
   }
 }
 
