@@ -150,5 +150,20 @@ TEST(ThreePointContest, TheRoundSelectorPassesWonRoundsAndLocksTheRest) {
   EXPECT_TRUE(play.IsShown("startPanel"));
 }
 
+// The round to play is the panel's main action, and lies in the lower half on every shape.
+TEST(ThreePointContest, TheRoundToPlayLiesInTheLowerHalf) {
+  for (const glm::ivec2 size :
+       {glm::ivec2(720, 960), glm::ivec2(540, 960), glm::ivec2(540, 1260)}) {
+    for (const int round : {0, 3}) {
+      PlaytestOptions options = Contest(round);
+      options.size = size;
+      Playtest play(options);
+      play.Run(
+          "until OpenThreePointContestOfferPanel\ntap OpenThreePointContestOfferPanel\nwait 1");
+      EXPECT_GT(play.Where("Claim3PointContestLevel").y, 0.5F) << size.x << "x" << size.y;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace rimguard

@@ -5,6 +5,7 @@
 
 #include "content/panels/panels.h"
 #include "content/panels/reward_pieces.h"
+#include "content/panels/shared_pieces.h"
 #include "content/props/chest.h"
 #include "engine/render/camera.h"
 #include "game/rewards/chest_panel_controller.h"
@@ -120,7 +121,7 @@ void BuildOpenChestPanel(Object& canvas, Hub& hub, const RenderTexturePtr& view)
   const Widget keys = panel.body.Row(At(anchor::kTop, {0, -330}, {400, 130}), 20).Hidden();
   opening.keyRow = keys;
   for (int slot = 0; slot < 3; ++slot) {
-    opening.keyImages.emplace_back(keys.Icon("key", Sized(Vec2(110))).Get<Image>());
+    opening.keyImages.push_back(AddKeySlot(keys, 110));
   }
   opening.collectButton =
       panel.body

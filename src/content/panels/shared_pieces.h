@@ -24,4 +24,7 @@ CourtStory& AddCourtStory(const Widget& parent, float drop);
 Widget AddSwipeHint(const Widget& parent, const Place& place, float handScale = 1,
                     bool upToTheLeft = false);
 
+// A place in a row for a key, outlined while it is empty; the key itself is drawn over it.
+Ref<Image> AddKeySlot(const Widget& row, float size);
+
 }  // namespace rimguard
