@@ -71,7 +71,7 @@ class Renderer::Device {
                     camera.projection() * camera.view(), stats};
     BeginSolid();
     meshes_.Prepare(view);
-    target.Begin();
+    target.Begin(samples_);
     Clear(camera.backdrop.value_or(kBlack), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     meshes_.DrawSolid(view);
     if (!camera.backdrop) backdrop_.DrawSky(view);
@@ -81,7 +81,7 @@ class Renderer::Device {
     glDisable(GL_CULL_FACE);
     specks_.DrawWorld(view);
     painter_->PaintWorld(ContextFor(world, view.toClip, camera.layerMask, stats));
-    target.Finish();
+    target.Finish(samples_);
     ++camera.timesDrawn;
   }
 
@@ -121,6 +121,7 @@ class Renderer::Device {
   BackdropPass backdrop_;
   SpeckPass specks_;
   std::unique_ptr<Painter> painter_ = MakeCanvasPainter();
+  gl::SampleFrame samples_;
   std::optional<gl::ColorTarget> scene_;
   Uploads<RenderTexture, gl::ColorTarget> targets_;
 };
