@@ -46,6 +46,19 @@ const Camera* ShownCamera(World& world) {
 // Everything that belongs to one GL context.
 class Renderer::Device {
  public:
+  // Compiles every program at once, before the first frame.
+  Device() {
+    samples_.Begin({1, 1}, kScreenSamples);
+    BeginSolid();
+    meshes_.WarmLit();
+    BeginBlending();
+    meshes_.WarmLit();
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    meshes_.WarmShadows();
+    glDisable(GL_SCISSOR_TEST);
+  }
+
   void Draw(World& world, DrawStats& stats) {
     meshes_.DropOrphans();
     targets_.DropOrphans();
@@ -57,6 +70,7 @@ class Renderer::Device {
     if (main) DrawCamera(*main, SceneTarget(screen), stats);
 
     BeginWindow(screen);
+    stats.pass = RenderPass::kInterface;
     if (main) backdrop_.DrawPicture(SceneTarget(screen), stats);
     BeginBlending();
     const Mat4 toClip = glm::ortho(0.0F, screen.size().x, 0.0F, screen.size().y);
@@ -67,6 +81,7 @@ class Renderer::Device {
  private:
   void DrawCamera(const Camera& camera, const gl::ColorTarget& target, DrawStats& stats) {
     World& world = camera.world();
+    stats.pass = camera.target ? RenderPass::kPictures : RenderPass::kScene;
     const View view{camera, camera.atmosphere ? *camera.atmosphere : world.Shared<Atmosphere>(),
                     camera.projection() * camera.view(), stats};
     BeginSolid();

@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/asset.h"
@@ -99,6 +100,7 @@ void MeshPass::Prepare(const View& view) {
 }
 
 void MeshPass::DrawShadowMap(const View& view) {
+  const RenderPass drawing = std::exchange(view.stats.pass, RenderPass::kShadows);
   shadowMap_.Begin();
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_POLYGON_OFFSET_FILL);
@@ -118,6 +120,7 @@ void MeshPass::DrawShadowMap(const View& view) {
     Submit(program, item, view, item.shadowMesh);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
+  view.stats.pass = drawing;
 }
 
 void MeshPass::DrawLit(const View& view, bool seeThrough) {
@@ -132,6 +135,32 @@ void MeshPass::DrawLit(const View& view, bool seeThrough) {
     SetMaterial(program, material);
     Submit(program, item, view);
   }
+}
+
+void MeshPass::WarmLit() {
+  if (!speck_) {
+    Mesh mesh;
+    mesh.vertices.resize(3);
+    mesh.indices = {0, 1, 2};
+    speck_ = Upload(mesh);
+  }
+  const gl::Texture2d texture({.size = {1, 1}, .mipmaps = true, .repeats = true});
+  texture.Bind();
+  shadowMap_.texture().Bind(kShadowUnit);
+  for (unsigned features = 0; features < kDepthOnly; ++features) {
+    ProgramFor(features).Use();
+    speck_->DrawTriangles(0, 3);
+  }
+}
+
+void MeshPass::WarmShadows() {
+  shadowMap_.Begin();
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  for (const unsigned shape : {0U, 0U + kSkinned, 0U + kCrowd, 0U + (kSkinned | kCrowd)}) {
+    ProgramFor(shape | kDepthOnly).Use();
+    speck_->DrawTriangles(0, 3);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 gl::Program& MeshPass::ProgramFor(unsigned features) {

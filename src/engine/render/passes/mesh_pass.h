@@ -22,6 +22,12 @@ class MeshPass {
   // Frees the copies of meshes and textures that are gone.
   void DropOrphans();
 
+  // Builds every variant of the shader, and draws a speck with each in the states that the
+  // drawing uses, so that no drawing later waits for a driver to compile one. The caller binds
+  // what the lit variants draw into; the shadow variants draw into the shadow map.
+  void WarmLit();
+  void WarmShadows();
+
  private:
   static constexpr int kShadowMapSize = 1024;
 
@@ -42,6 +48,8 @@ class MeshPass {
   std::map<unsigned, std::optional<gl::Program>> programs_;
   Uploads<Mesh, gl::Geometry> meshes_;
   Uploads<Texture, gl::Texture2d> textures_;
+  // What the warming draws.
+  std::unique_ptr<gl::Geometry> speck_;
 };
 
 }  // namespace rimguard
