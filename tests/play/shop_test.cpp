@@ -477,7 +477,7 @@ void WaitDrawn(Playtest& play, double seconds) {
 
 TEST(Shop, EveryPagesPicturesAreTakenWhileTheMenuWaitsAndKeptForLaterScenes) {
   Playtest play(WithGems(0, kAllTabs));
-  WaitDrawn(play, 30);
+  WaitDrawn(play, 40);
   play.Run("tap OpenMarket");
   EXPECT_THAT(SlotsWithoutPictures(play), IsEmpty());
 

@@ -120,30 +120,33 @@ bool SlotPictures::Shows(const RawImage& image) const {
 }
 
 // A station is free once its camera has been drawn since it was given its picture. Building a
-// model can cost a player's whole mesh, so its costliest part is prepared a step a frame, and the
-// model is built in a frame of its own after the last step.
+// model can cost a player's whole mesh, so its costliest part is prepared in steps, as many a frame
+// as fit in kWorkPerFrame, and the model is built in a frame of its own after the last step.
 void SlotPictures::OnLateUpdate() {
-  bool begun = false;
   for (Station& station : stations_) {
-    if (station.picture != nullptr) {
-      if (station.camera->timesDrawn == station.drawnBefore) continue;
-      station.picture->taken = true;
-      station.picture->users.clear();
-      station.picture = nullptr;
-      station.camera->target = nullptr;
-      if (station.model) station.model->Destroy();
+    if (station.picture == nullptr || station.camera->timesDrawn == station.drawnBefore) continue;
+    station.picture->taken = true;
+    station.picture->users.clear();
+    station.picture = nullptr;
+    station.camera->target = nullptr;
+    if (station.model) station.model->Destroy();
+  }
+  const auto start = std::chrono::steady_clock::now();
+  bool stepped = false;
+  while (std::chrono::steady_clock::now() - start < kWorkPerFrame) {
+    const auto free = std::find_if(stations_.begin(), stations_.end(),
+                                   [](const Station& station) { return !station.picture; });
+    Entry* next = free == stations_.end() ? nullptr : NextPicture();
+    if (next == nullptr) return;
+    const ItemRef item{static_cast<MainCategories>(next->first.first), next->first.second};
+    if (prepared_ == &next->second) {
+      if (stepped) return;
+      Take(*free, item, next->second);
+      prepared_ = nullptr;
+      return;
     }
-    if (begun) continue;
-    if (Entry* next = NextPicture()) {
-      const ItemRef item{static_cast<MainCategories>(next->first.first), next->first.second};
-      if (prepared_ == &next->second) {
-        Take(station, item, next->second);
-        prepared_ = nullptr;
-      } else if (PrepareItemModel(world(), item.category, item.code)) {
-        prepared_ = &next->second;
-      }
-      begun = true;
-    }
+    if (PrepareItemModel(world(), item.category, item.code)) prepared_ = &next->second;
+    stepped = true;
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <vector>
 
@@ -15,7 +16,11 @@ namespace rimguard {
 class SlotPictures final : public ItemPictures {
  public:
   static constexpr int kStations = 6;
-  static constexpr int kPixels = 256;
+  // A picture's side: a pixel for each canvas unit of its place in the slot, as a phone 1080 pixels
+  // across shows it. A software renderer keeps every picture in the process's memory.
+  static constexpr int kPixels = 216;
+  // What preparing models may take of a frame.
+  static constexpr std::chrono::microseconds kWorkPerFrame{250};
 
   // The run's one, made on first use.
   static SlotPictures& Of(World& world);

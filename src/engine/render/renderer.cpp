@@ -46,13 +46,13 @@ const Camera* ShownCamera(World& world) {
 // Everything that belongs to one GL context.
 class Renderer::Device {
  public:
-  // Compiles every program at once, before the first frame.
+  // Compiles the programs at once, before the first frame.
   Device() {
     samples_.Begin({1, 1}, kScreenSamples);
     BeginSolid();
-    meshes_.WarmLit();
+    meshes_.WarmLit(false);
     BeginBlending();
-    meshes_.WarmLit();
+    meshes_.WarmLit(true);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     meshes_.WarmShadows();

@@ -137,7 +137,7 @@ void MeshPass::DrawLit(const View& view, bool seeThrough) {
   }
 }
 
-void MeshPass::WarmLit() {
+void MeshPass::WarmLit(bool seeThrough) {
   if (!speck_) {
     Mesh mesh;
     mesh.vertices.resize(3);
@@ -148,6 +148,11 @@ void MeshPass::WarmLit() {
   texture.Bind();
   shadowMap_.texture().Bind(kShadowUnit);
   for (unsigned features = 0; features < kDepthOnly; ++features) {
+    // A crowd is never skinned, and what fades is neither: a driver keeps each variant it has
+    // compiled, in a software renderer's case in the process's memory.
+    const bool skinned = (features & kSkinned) != 0;
+    const bool crowd = (features & kCrowd) != 0;
+    if ((skinned && crowd) || (seeThrough && (skinned || crowd))) continue;
     ProgramFor(features).Use();
     speck_->DrawTriangles(0, 3);
   }
@@ -156,7 +161,7 @@ void MeshPass::WarmLit() {
 void MeshPass::WarmShadows() {
   shadowMap_.Begin();
   glEnable(GL_POLYGON_OFFSET_FILL);
-  for (const unsigned shape : {0U, 0U + kSkinned, 0U + kCrowd, 0U + (kSkinned | kCrowd)}) {
+  for (const unsigned shape : {0U, 0U + kSkinned, 0U + kCrowd}) {
     ProgramFor(shape | kDepthOnly).Use();
     speck_->DrawTriangles(0, 3);
   }
