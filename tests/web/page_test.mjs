@@ -123,6 +123,9 @@ test('a level is started, swiped through and won by touch', async (t) => {
     if (swipe === 0) await phone.assertPicture('leap');
   }
   await phone.page.waitForFunction(() => JSON.parse(localStorage['rimguard.save']).Level === 2);
+  // The game's memory only grows, so its size after a level is the peak of its heap.
+  const heap = await phone.page.evaluate(() => HEAPU8.length);
+  t.diagnostic(`the game's heap peaked at ${(heap / 2 ** 20).toFixed(1)} MB`);
 });
 
 test('it keeps clear of a notch', async (t) => {

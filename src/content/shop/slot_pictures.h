@@ -16,9 +16,10 @@ namespace rimguard {
 class SlotPictures final : public ItemPictures {
  public:
   static constexpr int kStations = 6;
-  // A picture's side: a pixel for each canvas unit of its place in the slot, as a phone 1080 pixels
-  // across shows it. A software renderer keeps every picture in the process's memory.
-  static constexpr int kPixels = 216;
+  // A picture's side, near a pixel for each of the 216 canvas units of its place in the slot, as a
+  // phone 1080 pixels across shows it. A software renderer keeps every picture in the process's
+  // memory, in tiles of 64 pixels square.
+  static constexpr int kPixels = 192;
   // What preparing models may take of a frame.
   static constexpr std::chrono::microseconds kWorkPerFrame{250};
 
