@@ -59,7 +59,9 @@ std::vector<Scenario> Scenarios() {
       {"The dunk contest", DunkContest(),
        "until OpenDunkContestPanel\ntap OpenDunkContestPanel\ntap OpenDunk:3\n"},
       {"The shop", Options(), "tap OpenMarket\n", 4},
-      {"A level lost, to its game-over panel", Options(), "tap StartGame\n", 40},
+      {"A level lost, its game-over panel and a restart", Options(),
+       "tap StartGame\nuntil skipLevelPanel\nwait 2\ntap SecondChanceRestartGame:SkipLevelPanel\n",
+       3},
   };
 }
 
