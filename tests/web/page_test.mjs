@@ -124,7 +124,7 @@ test('a level is started, swiped through and won by touch', async (t) => {
   }
   await phone.page.waitForFunction(() => JSON.parse(localStorage['rimguard.save']).Level === 2);
   // The game's memory only grows, so its size after a level is the peak of its heap.
-  const heap = await phone.page.evaluate(() => HEAPU8.length);
+  const heap = await phone.page.evaluate(() => Module.asm.memory.buffer.byteLength);
   t.diagnostic(`the game's heap peaked at ${(heap / 2 ** 20).toFixed(1)} MB`);
 });
 

@@ -153,7 +153,10 @@ void MeshPass::WarmLit(bool seeThrough) {
     const bool skinned = (features & kSkinned) != 0;
     const bool crowd = (features & kCrowd) != 0;
     if ((skinned && crowd) || (seeThrough && (skinned || crowd))) continue;
-    ProgramFor(features).Use();
+    gl::Program& program = ProgramFor(features);
+    program.Use();
+    // A sampler of the wrong kind would make the drawing an error.
+    program.Set("shadowMap", kShadowUnit);
     speck_->DrawTriangles(0, 3);
   }
 }
