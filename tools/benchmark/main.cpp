@@ -5,7 +5,8 @@
 //   benchmark --levels N      plays N levels without a renderer and prints the peak memory in MB,
 //                             of the process and of its heap
 //   benchmark --drawn-levels N  the same, drawing some of the frames
-//   benchmark --only WORD     the figures of the scenarios whose names hold WORD
+//   benchmark --only WORD     the figures of the scenarios whose names hold WORD, or of saving
+//                             a large save for the word save
 
 #include <fmt/core.h>
 #include <malloc.h>
@@ -101,7 +102,18 @@ void PrintScenario(const Scenario& scenario) {
               fmt::format("{:.1f} ms", figures.longestDrawnFrame), "50 ms");
 }
 
+void PrintLargeSave() {
+  constexpr int kMegabytes = 30;
+  const LargeSaveFigures save = MeasureLargeSave(kMegabytes);
+  fmt::print("\nSaving a save of {} MB\n", kMegabytes);
+  PrintFigure("  the frame that saves", fmt::format("{:.2f} ms", save.frameWithTheWriter), "1 ms");
+  PrintFigure("  the same, were the text made in the frame",
+              fmt::format("{:.1f} ms", save.inTheFrame));
+}
+
+// "save" stands for the saving of a large save.
 int PrintSome(std::string_view word) {
+  if (word == "save") PrintLargeSave();
   for (const Scenario& scenario : Scenarios()) {
     if (scenario.name.find(word) != std::string::npos) PrintScenario(scenario);
   }
@@ -112,6 +124,7 @@ int PrintEverything(std::string_view program) {
   fmt::print("Launch to the first frame that takes input: {:.0f} ms (reach 1000 ms)\n",
              MeasureLaunch());
   for (const Scenario& scenario : Scenarios()) PrintScenario(scenario);
+  PrintLargeSave();
   fmt::print("\nPeak memory of the process, and of its heap\n");
   PrintFigure("  without a renderer, after 20 levels", MemoryAfter(program, 20), "64 MB");
   PrintFigure("  without a renderer, after 200 levels", MemoryAfter(program, 200), "as after 20");
