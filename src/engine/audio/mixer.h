@@ -20,6 +20,15 @@ using Sound = Samples (*)();
 // long frame never leaves it waiting; everything else is called from the frame. Without a device
 // it does no work at all.
 class Mixer {
+  struct Voice {
+    const Samples* samples = nullptr;
+    Sound sound = nullptr;
+    float volume = 1;
+    std::size_t position = 0;
+    // Replaced by a newer start of its sound, and fading out so as not to click.
+    bool yielding = false;
+  };
+
  public:
   // Why the sounds may be held. While either holds, what is playing falls silent within a few
   // milliseconds and stands still, to go on from there once neither does.
@@ -43,6 +52,22 @@ class Mixer {
   // Makes at most one of the expected sounds.
   void PrepareOne();
 
+  // For a device that mixes ahead of what it plays: it applies the master volume and the pause
+  // itself, and goes back to an earlier mark to start a new sound on time.
+  class Mark {
+    friend Mixer;
+    std::vector<Voice> voices_;
+  };
+  // Whether any reason holds the sounds.
+  bool IsPaused() const;
+  // Whether a sound has been played since the last mix, and waits for the next to start.
+  bool IsStarting() const;
+  Mark Save() const;
+  // Puts what is playing back as it stood at `mark`. Sounds that wait to start still wait.
+  void Restore(const Mark& mark);
+  // Fills `output` with the voices alone, without the master volume or the pause.
+  void MixVoices(std::span<float> output);
+
  private:
   struct Clip {
     Sound sound = nullptr;
@@ -51,16 +76,11 @@ class Mixer {
 
     const Samples& Made();
   };
-  struct Voice {
-    const Samples* samples = nullptr;
-    Sound sound = nullptr;
-    float volume = 1;
-    std::size_t position = 0;
-    // Replaced by a newer start of its sound, and fading out so as not to click.
-    bool yielding = false;
-  };
-
   Clip& ClipOf(Sound sound);
+  // The rest is called with the mutex held. Puts what Play() started among the voices.
+  void Start();
+  // Adds the voices to `output`, and forgets those that have ended.
+  void AddVoices(std::span<float> output);
   // Fills gains_ for the next `count` samples, and gives how many of them the voices play.
   std::size_t FollowGain(std::size_t count);
   static void AddVoice(Voice& voice, std::span<float> output);
@@ -72,6 +92,8 @@ class Mixer {
   // The rest is shared with the device's thread.
   mutable std::mutex mutex_;
   std::vector<Voice> voices_;
+  // Played since the last mix.
+  std::vector<Voice> starting_;
   unsigned pauses_ = 0;
   // Follows `masterVolume`, or 0 while paused, over a few milliseconds.
   float gain_ = 0;
