@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "app/application.h"
-#include "app/sdl/speaker.h"
 #include "app/sdl/stopwatch.h"
 #include "app/sdl/window.h"
 #include "app/web/bridge.h"
 #include "app/web/page.h"
+#include "app/web/page_sound.h"
 #include "engine/render/renderer.h"
 #include "services/built_in/calendars.h"
 #include "services/built_in/json_tuning.h"
@@ -39,6 +39,7 @@ class WebGame {
     Page::Fit(world.Shared<Screen>());
     window_.PumpEvents(world);
     application_.Tick(seconds);
+    lookahead_.Feed();
     world.Shared<Mixer>().PrepareOne();
     renderer_.Draw(world);
     if (!std::exchange(drawing_, true)) PageShowGame();
@@ -49,8 +50,9 @@ class WebGame {
   // once.
   static EM_BOOL OnVisibilityChange(int /*type*/, const EmscriptenVisibilityChangeEvent* event,
                                     void* self) {
-    Mixer& mixer = static_cast<WebGame*>(self)->application_.world().Shared<Mixer>();
-    mixer.SetPaused(Mixer::Pause::kApp, event->hidden != 0);
+    auto& game = *static_cast<WebGame*>(self);
+    game.application_.world().Shared<Mixer>().SetPaused(Mixer::Pause::kApp, event->hidden != 0);
+    game.lookahead_.Feed();
     return 0;
   }
 
@@ -69,7 +71,8 @@ class WebGame {
   SystemCalendar calendar_;
   Application application_{{save_, tuning_, calendar_, page_, page_}};
   Renderer renderer_;
-  Speaker speaker_{application_.world().Shared<Mixer>()};
+  PageSound sound_{application_.world().Shared<Mixer>()};
+  Lookahead lookahead_{application_.world().Shared<Mixer>(), sound_};
   Stopwatch stopwatch_;
   bool drawing_ = false;
 };
