@@ -123,7 +123,8 @@ class LookaheadTest : public testing::TestWithParam<Case> {
 // The ramp is queued whole, without a hole, a repeat or a restart, with the hum on top of it where
 // it plays; and each sound starts soon after its Play().
 TEST_P(LookaheadTest, QueuesEverySoundWholeAndOnTime) {
-  mixer.Listen();
+  // As the page does, so that a sound played as a long frame begins is not held up by it.
+  mixer.Listen([this] { lookahead.Feed(); });
   timeline.now = Milliseconds(1000);
   lookahead.Feed();
   for (const Frame& frame : GetParam().frames) Run(frame);
@@ -158,6 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"OneLongFrame", Frames({{{16, Action::kPlayRamp}}, Steady(5), {{250}}, Steady(5)})},
         Case{"ASoundOverAnotherQueuedAhead",
              Frames({{{16, Action::kPlayRamp}}, Steady(20), {{16, Action::kPlayHum}}, {{250}}})},
+        Case{"APlayAsALongFrameBegins",
+             Frames({{{16, Action::kPlayRamp}}, Steady(5), {{250, Action::kPlayHum}}, Steady(5)})},
         Case{"APlayJustAfterALongFrame",
              Frames({{{16, Action::kPlayRamp}}, {{250}}, {{16, Action::kPlayHum}}, Steady(5)})},
         Case{"PausedAndResumed", Frames({{{16, Action::kPlayRamp}},

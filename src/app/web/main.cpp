@@ -29,6 +29,8 @@ class WebGame {
   WebGame() {
     if (!window_.opened()) Fatal(SDL_GetError());
     emscripten_set_visibilitychange_callback(this, false, OnVisibilityChange);
+    // A sound is queued as it is played, so that the rest of a long frame does not delay it.
+    if (sound_.opened()) mixer().Listen([this] { lookahead_.Feed(); });
   }
 
   void Frame() {
@@ -40,18 +42,20 @@ class WebGame {
     window_.PumpEvents(world);
     application_.Tick(seconds);
     lookahead_.Feed();
-    world.Shared<Mixer>().PrepareOne();
+    mixer().PrepareOne();
     renderer_.Draw(world);
     if (!std::exchange(drawing_, true)) PageShowGame();
   }
 
  private:
+  Mixer& mixer() { return application_.world().Shared<Mixer>(); }
+
   // A hidden page draws no frames, and so pumps no window events: its sounds are held here, at
   // once.
   static EM_BOOL OnVisibilityChange(int /*type*/, const EmscriptenVisibilityChangeEvent* event,
                                     void* self) {
     auto& game = *static_cast<WebGame*>(self);
-    game.application_.world().Shared<Mixer>().SetPaused(Mixer::Pause::kApp, event->hidden != 0);
+    game.mixer().SetPaused(Mixer::Pause::kApp, event->hidden != 0);
     game.lookahead_.Feed();
     return 0;
   }
@@ -71,8 +75,8 @@ class WebGame {
   SystemCalendar calendar_;
   Application application_{{save_, tuning_, calendar_, page_, page_}};
   Renderer renderer_;
-  PageSound sound_{application_.world().Shared<Mixer>()};
-  Lookahead lookahead_{application_.world().Shared<Mixer>(), sound_};
+  PageSound sound_;
+  Lookahead lookahead_{mixer(), sound_};
   Stopwatch stopwatch_;
   bool drawing_ = false;
 };

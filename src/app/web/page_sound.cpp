@@ -5,13 +5,8 @@
 
 namespace rimguard {
 
-PageSound::PageSound(Mixer& mixer) {
-  if (!PageSoundOpen(kSampleRate)) {
-    Log("Playing without sound: the browser has no audio context");
-    return;
-  }
-  open_ = true;
-  mixer.Listen();
+PageSound::PageSound() : open_(PageSoundOpen(kSampleRate)) {
+  if (!open_) Log("Playing without sound: the browser has no audio context");
 }
 
 std::int64_t PageSound::Now() { return open_ ? static_cast<std::int64_t>(PageSoundNow()) : 0; }

@@ -9,9 +9,10 @@ namespace rimguard {
 // leaves no hole in what is queued ahead of it.
 class PageSound final : public Timeline {
  public:
-  // Without an audio context the game is silent: the mixer is never listened to, and the clock
-  // stands still.
-  explicit PageSound(Mixer& mixer);
+  // Without an audio context the game is silent, and the clock stands still.
+  PageSound();
+
+  bool opened() const { return open_; }
 
   std::int64_t Now() override;
   void Queue(std::int64_t start, std::span<const float> samples) override;

@@ -32,12 +32,20 @@ Mixer::Clip& Mixer::ClipOf(Sound sound) {
   return clips_.back();
 }
 
+void Mixer::Listen(std::function<void()> played) {
+  listening_ = true;
+  played_ = std::move(played);
+}
+
 void Mixer::Play(Sound sound, float volume) {
   if (!listening_) return;
   const Samples& samples = ClipOf(sound).Made();
-  const std::lock_guard lock(mutex_);
-  std::erase_if(starting_, [sound](const Voice& start) { return start.sound == sound; });
-  starting_.push_back({&samples, sound, volume});
+  {
+    const std::lock_guard lock(mutex_);
+    std::erase_if(starting_, [sound](const Voice& start) { return start.sound == sound; });
+    starting_.push_back({&samples, sound, volume});
+  }
+  if (played_) played_();
 }
 
 bool Mixer::IsPlaying(Sound sound) const {

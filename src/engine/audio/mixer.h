@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <span>
 #include <vector>
@@ -45,8 +46,10 @@ class Mixer {
   void SetPaused(Pause reason, bool paused);
 
   // A device will pull on Mix(). Until then Play() does nothing; from then on it makes the sound
-  // if it has not been made, so that Mix() never waits for one.
-  void Listen() { listening_ = true; }
+  // if it has not been made, so that Mix() never waits for one. `played`, if given, is called
+  // after each Play(): a device that mixes ahead acts on it at once, so that a sound played early
+  // in a long frame is heard on time.
+  void Listen(std::function<void()> played = nullptr);
   // Fills `output` with what comes next.
   void Mix(std::span<float> output);
   // Makes at most one of the expected sounds.
@@ -88,6 +91,7 @@ class Mixer {
   // Only the frame touches the clips, and a clip's samples are made before a voice plays them.
   std::deque<Clip> clips_;
   bool listening_ = false;
+  std::function<void()> played_;
 
   // The rest is shared with the device's thread.
   mutable std::mutex mutex_;
