@@ -26,7 +26,8 @@ class Timeline {
 
 // Keeps a timeline mixed well ahead of its clock, so that a long frame leaves no hole in what is
 // heard. A sound that is played is mixed in from the first block that can still be changed: the
-// mixer goes back to where that block began and mixes on from there.
+// mixer goes back to where that block began and mixes on from there. The mixer then runs up to
+// kAhead ahead of what is heard, and so does what IsPlaying() says.
 class Lookahead {
  public:
   // In samples: how far ahead of the clock the timeline is kept, so that a frame of a quarter of
@@ -39,7 +40,8 @@ class Lookahead {
   // Both must outlive it.
   Lookahead(Mixer& mixer, Timeline& timeline) : mixer_(mixer), timeline_(timeline) {}
 
-  // Called once a frame, and at once when a pause begins or ends outside of one.
+  // Called once a frame, after each Play(), and at once when a pause begins or ends outside of
+  // a frame.
   void Feed();
   // The end of what has been queued.
   std::int64_t horizon() const { return horizon_; }
