@@ -4,16 +4,8 @@
 #include "game/shop/preview_controller.h"
 
 namespace rimguard {
-namespace {
-
 using M = MainCategories;
 using P = PageCategories;
-
-bool IsShowcase(M category) {
-  return category == M::Special || category == M::Achievement || category == M::Christmas;
-}
-
-}  // namespace
 
 void MarketController::SetTwoTabShownItems(MainCategories category, bool display) {
   for (SlotContainer& container : shelf(category).pages) {

@@ -8,10 +8,6 @@ namespace {
 using M = MainCategories;
 using P = PageCategories;
 
-bool IsShowcase(M category) {
-  return category == M::Special || category == M::Achievement || category == M::Christmas;
-}
-
 // The buy button of the page that holds a position.
 P BuyPageOf(M category, int position) {
   switch (category) {
