@@ -25,6 +25,7 @@ bool CheckSelectedTab(const QuestTab& tab, int done, int target, bool claimed) {
 }  // namespace
 
 void DailyTasksAndAchievementsController::OnCreate() {
+  game().quests = *this;
   CheckLastLogin();
   SetDailyTasksTexts();
   SetAchivementTexts();
