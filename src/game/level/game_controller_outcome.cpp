@@ -26,7 +26,7 @@ constexpr float kBlockTextSeconds = 1.5F;
 }  // namespace
 
 bool GameController::usesEnergy() const {
-  return tuning().useIncrementalUpgradeMode && !InScene(Scene::kHalloween);
+  return tuning().useIncrementalUpgradeMode && levelType().upgradesPlay;
 }
 
 int GameController::neededBlocks() const { return Rising(tuning().neededBlockCountArray, level_); }
@@ -63,8 +63,8 @@ void GameController::Cheer() {
 
 void GameController::ShowBlockText(Vec3 position) {
   blockBurst.SpawnAt(world(), position);
-  const int earning = InScene(Scene::kHalloween) ? kHalloweenBlockEarning
-                                                 : std::max(tuning().additionBlockEarning, 1);
+  const int earning = levelType().paysEachBlock ? kHalloweenBlockEarning
+                                                : std::max(tuning().additionBlockEarning, 1);
   Text& text = BlockText.SpawnAt(world(), position);
   text.text = fmt::format("+{}", earning);
   Object& sign = text.object();
@@ -85,7 +85,7 @@ void GameController::Basket() {
 
 void GameController::GameOver(std::string_view failReason) {
   const bool canFail =
-      !InScene(Scene::kBallMachine) ||
+      levelType().tally != Tally::kMachine ||
       (tuning().canFailOnBallMachine && failReason == fail_reason::kInsufficientBlock);
   if (canFail && Lose()) hub().GameOver(failReason);
 }
@@ -107,7 +107,7 @@ bool GameController::Lose() {
 
 void GameController::LevelCompleted() {
   if (hasEnded()) return;
-  if (InScene(Scene::kHalloween)) {
+  if (!levelType().inLevelOrder) {
     CompleteHalloweenLevel();
     return;
   }
@@ -121,29 +121,33 @@ void GameController::LevelCompleted() {
 }
 
 bool GameController::HasEnoughBlocks() const {
-  if (!tuning().activateBallCounter || InScene(Scene::kBoss) || isTutorial) return true;
-  if (!InScene(Scene::kBallMachine)) return BlockCount >= neededBlocks();
+  const Tally tally = levelType().tally;
+  if (!tuning().activateBallCounter || tally == Tally::kBoss || isTutorial) return true;
+  if (tally != Tally::kMachine) return BlockCount >= neededBlocks();
   return !tuning().canFailOnBallMachine ||
          BlockCount >= std::min(neededBlocks(), kMostBlocksNeededOnMachine);
 }
 
 void GameController::ReportCounts() {
-  if (InScene(Scene::kDunkLevel)) {
-    analytics().Event("dunk_level_dunk_count", level_,
-                      {{"Made Dunk Count", BlockCount},
-                       {"Needed Dunk Count", neededBlocks()},
-                       {"Dunkable Shot Count", tuning().DunkerLevelBallCount}});
-  } else if (InScene(Scene::kShotLevel)) {
-    analytics().Event("dunk_level_dunk_count", level_,
-                      {{"Made Shot Count", BlockCount},
-                       {"Needed Shot Count", neededBlocks()},
-                       {"Total Shot Count", tuning().inGameShotLevelTotalBallCount}});
-  } else if (InScene(Scene::kBallMachine)) {
-    ReportBlocks(tuning().ballMachineBallCount);
-  } else {
-    analytics().Event("level_faul_count", level_,
-                      {{"Made Fauls Count", FaulCount}, {"Allowed Fauls Count", allowedFouls()}});
-    ReportBlocks(InScene(Scene::kBoss) ? tuning().ballCountInBossLevel : enemyCount);
+  switch (levelType().tally) {
+    case Tally::kDunks:
+      analytics().Event("dunk_level_dunk_count", level_,
+                        {{"Made Dunk Count", BlockCount},
+                         {"Needed Dunk Count", neededBlocks()},
+                         {"Dunkable Shot Count", tuning().DunkerLevelBallCount}});
+      break;
+    case Tally::kShots:
+      analytics().Event("dunk_level_dunk_count", level_,
+                        {{"Made Shot Count", BlockCount},
+                         {"Needed Shot Count", neededBlocks()},
+                         {"Total Shot Count", tuning().inGameShotLevelTotalBallCount}});
+      break;
+    case Tally::kMachine: ReportBlocks(tuning().ballMachineBallCount); break;
+    case Tally::kBlocks:
+    case Tally::kBoss:
+      analytics().Event("level_faul_count", level_,
+                        {{"Made Fauls Count", FaulCount}, {"Allowed Fauls Count", allowedFouls()}});
+      ReportBlocks(levelType().tally == Tally::kBoss ? tuning().ballCountInBossLevel : enemyCount);
   }
 }
 

@@ -33,7 +33,7 @@ PlayerController* PlayerController::TouchedIn(const Contact& contact) {
 void PlayerController::OnCreate() { WearSavedOutfit(); }
 
 void PlayerController::OnStart() {
-  if (InScene(Scene::kShotLevel)) TakeShotRack();
+  if (levelType().attack == Attack::kShots) TakeShotRack();
   start_ = object().pose();
   OfferFeverMode();
 }

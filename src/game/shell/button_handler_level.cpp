@@ -45,7 +45,7 @@ void ButtonHandler::StartGame() {
 void ButtonHandler::SettleOfferWindow() {
   const ItemOffer* settled = nullptr;
   for (const ItemOffer& offer : ItemOffers()) {
-    const bool carried = offer.isLevel != nullptr ? this->*offer.isLevel : InScene(Scene::kBoss);
+    const bool carried = offer.isLevel != nullptr ? this->*offer.isLevel : levelType().offersBoss;
     if (carried && (tuning().useNewMarket || offer.isLevel == nullptr)) {
       settled = &offer;
       break;
@@ -114,7 +114,7 @@ void ButtonHandler::CountWinForQuests() {
 }
 
 void ButtonHandler::IncrementalModeUpgrades() {
-  if (!tuning().useIncrementalUpgradeMode || InScene(Scene::kHalloween)) return;
+  if (!tuning().useIncrementalUpgradeMode || !levelType().upgradesPlay) return;
   if (auto* incremental = level().energyBar->object().Get<IncrementalController>()) {
     incremental->HandleIncremental();
   }
@@ -133,7 +133,7 @@ void ButtonHandler::ShowPanelAfterWin() {
   const int won = saved().level() - 1;
   const bool itemLevel =
       Remainder(won, tuning().inGameItemLevelRepetition) == 0 && playerCollectedInGameCollectable;
-  if (InScene(Scene::kBoss) && !OwnCurrentBossAfterLevelCompleted()) {
+  if (levelType().offersBoss && !OwnCurrentBossAfterLevelCompleted()) {
     ShowPanelAfterBossLevel();
   } else if (itemLevel) {
     ShowPanelAfterItemLevel();
@@ -184,7 +184,7 @@ Sequence ButtonHandler::ShowPanelAfterLoss(std::string failReason) {
   co_await Seconds(kLossPauseSeconds);
   using Upgrades = UpgradePanelController;
   // The Halloween level has no queue to resume and no place in the order to skip.
-  if (std::exchange(level().secondChanceUsed, true) || InScene(Scene::kHalloween)) {
+  if (std::exchange(level().secondChanceUsed, true) || !levelType().inLevelOrder) {
     if (UpgradePanelIsDue()) co_return ShowUpgradePanelAfterLoss(&Upgrades::gameOverPanelWillShown);
     co_return GameOverByClosingSecondChance();
   }
@@ -229,7 +229,7 @@ void ButtonHandler::RestartGame() {
 void ButtonHandler::SecondChanceRestartGame(std::string_view currentPanel) {
   // The offer of this attempt is made again.
   for (const ItemOffer& offer : ItemOffers()) {
-    const bool carried = offer.isLevel != nullptr ? this->*offer.isLevel : InScene(Scene::kBoss);
+    const bool carried = offer.isLevel != nullptr ? this->*offer.isLevel : levelType().offersBoss;
     if (!carried) continue;
     (game().runLists.*offer.restartedIndices)
         .push_back(saved().GetInt(offer.kind().offerWindowKey));
