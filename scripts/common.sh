@@ -18,7 +18,8 @@ as_root() {
   if ((EUID == 0)); then "$@"; else sudo "$@"; fi
 }
 
-# Installs those of the given Debian packages that are missing.
+# Installs those of the given Debian packages that are missing. It first says what apt will do,
+# every package it would add, upgrade or remove, and sends dpkg's progress to apt.log.
 need() {
   local package missing=()
   for package; do
@@ -26,10 +27,31 @@ need() {
       missing+=("$package")
   done
   ((${#missing[@]} > 0)) || return 0
-  say "Installing ${missing[*]}"
+  say "Missing: ${missing[*]}"
   as_root apt-get update -qq
-  as_root env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  local -r install=(apt-get install -y -qq --no-install-recommends "${missing[@]}")
+  apt_plan "${install[@]}"
+  if ! as_root env DEBIAN_FRONTEND=noninteractive "${install[@]}" >>"$apt_log" 2>&1; then
+    tail -n 20 "$apt_log" >&2
+    echo "apt could not install ${missing[*]}; the whole log is $apt_log" >&2
+    return 1
+  fi
+  echo "Installed (dpkg's log: $apt_log)"
+}
+
+readonly apt_log=$PWD/apt.log
+
+# apt_plan APT-COMMAND...: prints what the command would do, from apt's own dry run.
+apt_plan() {
+  "$@" --simulate 2>/dev/null | awk '
+    $1 == "Inst" && $3 ~ /^\[/ { upgrade = upgrade " " $2 " (" substr($3, 2, length($3) - 2) " to " substr($4, 2) ")"; next }
+    $1 == "Inst" { add = add " " $2 }
+    $1 == "Remv" { remove = remove " " $2 }
+    END {
+      if (add) print "apt will install:" add
+      if (upgrade) print "apt will upgrade:" upgrade
+      if (remove) print "apt will remove:" remove
+    }'
 }
 
 # configure FOLDER [CMAKE OPTION...]

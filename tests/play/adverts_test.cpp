@@ -41,6 +41,17 @@ TEST(Adverts, AVideoPaysUnlessItIsSkippedOrMissing) {
   }
 }
 
+// The notice fades in game time, so over the pause panel it stays until the game goes on.
+TEST(Adverts, TheNoVideoNoticeFadesWithTheGame) {
+  Playtest play(Menu(3));
+  play.Run("ads finish\nuntil StartGame\ntap StartGame\nwait 2\ntap PauseGame\nwait 0.5");
+  play.Run("ads none\ntap ClaimFeverMode\nwait 2");
+  EXPECT_TRUE(play.IsShown("noAdsAvailableObject"));
+  EXPECT_TRUE(play.CanPress("ResumeGame"));
+  play.Run("tap ResumeGame\nwait 1.1");
+  EXPECT_FALSE(play.IsShown("noAdsAvailableObject"));
+}
+
 TEST(Adverts, TheCardHoldsTheGameStillForThreeSecondsAndTakesNoSecondClaim) {
   Playtest play(Menu());
   play.Run("wait 2\ntap UpgradeFans");

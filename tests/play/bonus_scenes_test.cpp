@@ -54,6 +54,19 @@ TEST(BonusScenes, TheShotChallengeTakesOverEveryKindOfLevel) {
   }
 }
 
+// The fever form would do nothing for a mode: neither the in-level panel nor the pause sells it.
+TEST(BonusScenes, NoFeverIsSoldWhileAModeRuns) {
+  for (const std::string_view offer : {"Dunk", "Shot"}) {
+    SCOPED_TRACE(offer);
+    Playtest play(OfferIn("Normal", offer));
+    play.Run(fmt::format("ads finish\nuntil Claim{0}Level\ntap Claim{0}Level\nwait 0.5", offer));
+    EXPECT_FALSE(play.IsShown("ClaimFeverMode"));
+    play.Run("tap PauseGame\nwait 0.5");
+    EXPECT_TRUE(play.IsShown("ResumeGame"));
+    EXPECT_FALSE(play.IsShown("ClaimFeverMode"));
+  }
+}
+
 // The contests open from the main menu, which every one of these levels has.
 TEST(BonusScenes, TheContestsTakeOverEveryKindOfLevel) {
   for (const std::string_view type : kLevelTypes) {

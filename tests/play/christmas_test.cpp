@@ -3,6 +3,8 @@
 
 #include "engine/render/atmosphere.h"
 #include "game/level/game_controller.h"
+#include "game/shell/button_handler.h"
+#include "game/shell/start_panel_controller.h"
 #include "playtest/playtest.h"
 
 namespace rimguard {
@@ -18,6 +20,24 @@ PlaytestOptions Season(int level, std::string_view endDate = "2026-12-25") {
               "Dunk Mode Active": false, "activate_christmas_mode": true,
               "new_year_dunk_challange_remaining_time": "{}"}})",
                                 endDate)};
+}
+
+// In the Christmas look the shop and the fever button show their Christmas icons alone.
+TEST(Christmas, TheChristmasLookHidesTheShopAndFeverIcons) {
+  for (const bool theme : {false, true}) {
+    SCOPED_TRACE(theme);
+    PlaytestOptions options = Season(3);
+    // The season's first level is played in its look on trial; this is a later one.
+    options.prepareSave = [theme](SavedState& saved) {
+      saved.SetBool(key::kIsChristmasModePromptShow, true);
+      saved.SetBool(key::kChristmasThemeActive, theme);
+    };
+    Playtest play(options);
+    play.Run("ads finish\nuntil ClaimFeverMode");
+    const auto& menu = *play.game().hub->startPanel->Get<StartPanelController>();
+    ASSERT_THAT(menu.plainLookIcons, SizeIs(2));
+    for (const Ref<Object>& icon : menu.plainLookIcons) EXPECT_EQ(icon->shownSelf(), !theme);
+  }
 }
 
 TEST(Christmas, TwoVideosUnlockTheThemeAndSwitchItOnThenTapsToggleIt) {

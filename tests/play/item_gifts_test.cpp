@@ -8,12 +8,13 @@
 #include "game/shop/market_controller.h"
 #include "play/level_play.h"
 
-// After a level's gems were tripled by a video, the item that the level carried comes with them.
+// The item that a level carried is claimed for a video of its own, after either payout.
 namespace rimguard {
 namespace {
 
 using testing::Contains;
-using testing::IsEmpty;
+using testing::HasSubstr;
+using testing::SizeIs;
 
 // Wins level 3, which carries sneaker 1, and claims its gems by `claim`.
 void WinTheSneakerLevel(Playtest& play, std::string_view claim) {
@@ -24,54 +25,36 @@ void WinTheSneakerLevel(Playtest& play, std::string_view claim) {
       fmt::format("until {0} 20\nwait 1\ntap {0}\nuntil sneakerRewardPanel 6\nwait 0.5", claim));
 }
 
-TEST(ItemGifts, AfterATripledLevelTheItemIsGivenWithoutASecondVideo) {
-  Playtest play(
-      {.level = 3,
-       .prepareSave = [](SavedState& saved) { saved.SetBoolAt("ShownSneakers", 1, false); },
-       .tuning = NormalLevels()});
-  play.Run("ads finish");
-  WinTheSneakerLevel(play, "ClaimCollectableReward");
-  EXPECT_FALSE(play.IsShown("ClaimSneakerReward"));
-  const std::size_t videos = play.EventsNamed("rw_ad_impression").size();
-
-  play.Run("tap GiveSneakerReward\nuntil marketPanel 3");
-  // Whatever else reaches the panel's grant pays nothing more.
-  play.game().hub->GiveSneakerReward();
-  EXPECT_EQ(play.EventsNamed("rw_ad_impression").size(), videos);
-  EXPECT_THAT(play.EventsNamed("RW_IngameOffer"), IsEmpty());
-  EXPECT_TRUE(play.saved().GetBoolAt("OwnedSneakers", 1));
-  EXPECT_EQ(play.saved().GetInt("lastSelectedOwnedSneaker"), 1);
-  EXPECT_EQ(play.saved().GetInt("DailyUnlockedSneakerCount"), 1);
-  // Revealed in the shop up to the one given, which opens on the sneakers.
-  EXPECT_TRUE(play.saved().GetBoolAt("ShownSneakers", 0));
-  EXPECT_TRUE(play.saved().GetBoolAt("ShownSneakers", 1));
-  EXPECT_FALSE(play.saved().GetBoolAt("ShownSneakers", 2));
-  EXPECT_EQ(play.game().market.openPanelNumber, 6);
-  play.Run("wait 0.5\ntap CloseMarket");
-  play.Until("startPanel", 3);
+TEST(ItemGifts, TheItemAfterEitherPayoutIsClaimedForItsOwnVideo) {
+  for (const char* payout : {"ClaimCollectableReward", "GetLevelEarning"}) {
+    SCOPED_TRACE(payout);
+    Playtest play({.level = 3, .tuning = NormalLevels()});
+    play.Run("ads finish");
+    WinTheSneakerLevel(play, payout);
+    EXPECT_FALSE(play.IsShown("GiveSneakerReward"));
+    const std::size_t videos = play.EventsNamed("rw_ad_impression").size();
+    play.Run("tap ClaimSneakerReward\nuntil marketPanel 6");
+    EXPECT_THAT(play.EventsNamed("rw_ad_impression"), SizeIs(videos + 1));
+    EXPECT_THAT(play.EventsNamed("RW_IngameOffer"), Contains(HasSubstr("Sneaker")));
+    EXPECT_TRUE(play.saved().GetBoolAt("OwnedSneakers", 1));
+    EXPECT_EQ(play.saved().GetInt("lastSelectedOwnedSneaker"), 1);
+    EXPECT_EQ(play.saved().GetInt("DailyUnlockedSneakerCount"), 1);
+  }
 }
 
-// The boss just beaten, won by the bot, joins the team.
-TEST(ItemGifts, AfterATripledBossLevelTheCharacterIsGiven) {
+// The boss just beaten, won by the bot after a tripled payout, joins the team for a video.
+TEST(ItemGifts, AfterATripledBossLevelTheCharacterIsClaimedForAVideo) {
   Playtest play({.level = 5,
                  .tuning = NormalLevels(R"("new_level_order_version_1_77": "Boss")"),
                  .scene = "Boss"});
   const int boss = play.saved().GetInt(key::kCurrentBossIndex);
   play.Run("ads finish\nuntil StartGame\nautoplay 1");
   play.Run("until ClaimCollectableReward 20\nwait 1\ntap ClaimCollectableReward");
-  play.Run("until GiveCharacterReward 8\nwait 0.5\ntap GiveCharacterReward\nuntil marketPanel 3");
+  play.Run("until ClaimCharacterReward 8\nwait 0.5\ntap ClaimCharacterReward\nuntil marketPanel 6");
   EXPECT_TRUE(play.saved().GetBoolAt("OwnedPlayers", boss));
   EXPECT_EQ(play.saved().GetInt("lastSelectedOwnedPlayer"), boss);
   EXPECT_EQ(play.game().market.openPanelNumber, 12);
-  EXPECT_THAT(play.EventsNamed("RW_SpecialOffer"), IsEmpty());
-}
-
-TEST(ItemGifts, APlainPayoutStillAsksAVideoForTheItem) {
-  Playtest play({.level = 3, .tuning = NormalLevels()});
-  play.Run("ads skip");
-  WinTheSneakerLevel(play, "GetLevelEarning");
-  EXPECT_TRUE(play.CanPress("ClaimSneakerReward"));
-  EXPECT_FALSE(play.IsShown("GiveSneakerReward"));
+  EXPECT_THAT(play.EventsNamed("RW_SpecialOffer"), SizeIs(1));
 }
 
 }  // namespace

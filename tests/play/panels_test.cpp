@@ -127,6 +127,10 @@ TEST(MainMenu, TheStoryAndTheContestLocksFollowTheLevel) {
   EXPECT_THAT(play.ShownTexts(), IsSupersetOf({"11", "15", "Level 12"}));
   EXPECT_TRUE(play.CanPress("OpenThreePointContestOfferPanel"));
   EXPECT_FALSE(play.CanPress("OpenDunkContestPanel"));
+  // The locked contest's name is greyed; the open one's keeps its colour.
+  const auto& menu = *play.game().hub->startPanel->Get<StartPanelController>();
+  EXPECT_FLOAT_EQ(menu.dunkContestButton.label->color.g, 0.48235294F);
+  EXPECT_FLOAT_EQ(menu.threePointContestButton.label->color.g, 1);
 }
 
 TEST(InLevelPanel, APauseInTheMiddleOfACallLeavesNothingStuckOnScreen) {

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
+#include "game/level/game_controller.h"
 #include "game/level/player_controller.h"
 #include "game/shell/button_handler.h"
 #include "play/level_play.h"
@@ -79,6 +82,32 @@ TEST(Pickups, ACollectedItemIsWornAndOfferedForGoodAfterTheWin) {
   EXPECT_TRUE(play.saved().GetBoolAt("OwnedSneakers", 1));
   EXPECT_EQ(play.saved().GetInt("lastSelectedOwnedSneaker"), 1);
   EXPECT_EQ(play.saved().GetInt("DailyUnlockedSneakerCount"), 1);
+}
+
+// However many limbs pass through it, the pickup is taken once: one event, one effect, one buzz.
+TEST(Pickups, APickupIsTakenOnceByTheWholeBody) {
+  Playtest play({.level = 3, .tuning = NormalLevels()});
+  StartLevel(play);
+  const std::size_t buzzes = play.haptics().size();
+  ASSERT_TRUE(Grab(play, "InGameSneaker"));
+  play.Wait(0.3);
+  EXPECT_THAT(play.EventsNamed("ingame_offered_tapped"), ElementsAre(HasSubstr("Sneaker")));
+  EXPECT_THAT(std::vector<Haptic>(play.haptics().begin() + buzzes, play.haptics().end()),
+              ElementsAre(Haptic::kPop));
+}
+
+// Only a win that the pickup's level brings ends the kind's turn; the first boss's defeat does not.
+TEST(Pickups, OnlyTheLevelsOwnWinStepsTheOffer) {
+  const std::pair<void (GameController::*)(), int> kWins[] = {
+      {&GameController::LevelCompletedActions, 1}, {&GameController::BonusLevelCompleted, 0}};
+  for (const auto& [win, index] : kWins) {
+    Playtest play({.level = 3, .tuning = NormalLevels()});
+    StartLevel(play);
+    ASSERT_TRUE(Grab(play, "InGameSneaker"));
+    (LevelOf(play).*win)();
+    EXPECT_EQ(play.saved().GetInt(key::kCurrentIndexInCollectableArray), index);
+    EXPECT_EQ(play.saved().level(), 4);
+  }
 }
 
 }  // namespace

@@ -101,5 +101,18 @@ TEST(QuestTracker, TabsShowProgressClaimsAndCollectedQuests) {
   EXPECT_THAT(Tracker(play).ActiveQuests(), ElementsAre(24, 2, 3));
 }
 
+// The claims were saved for fewer quests than the tuning now shows: the new ones are unclaimed.
+TEST(QuestTracker, QuestsAddedSinceTheDrawAreNotClaimed) {
+  Playtest play({.tuning = R"({"shown_daily_quest_count": 5})"});
+  play.saved().SetInts(key::kActiveDailyQuests, {20, 12, 1, 2, 9});
+  play.saved().SetBools(key::kCollectedDailyQuests, {true, true});
+  Tracker(play).SetOpenedChestCount();
+  const std::vector<QuestTab> tabs = MakeTabs(play.world(), 5);
+  Tracker(play).CheckDailyTaskCompleted(tabs);
+  EXPECT_TRUE(tabs[1].collectedMark->shown());
+  EXPECT_FALSE(tabs[4].collectedMark->shown());
+  EXPECT_TRUE(tabs[4].claimButton->pressable());
+}
+
 }  // namespace
 }  // namespace rimguard

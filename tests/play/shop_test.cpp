@@ -284,6 +284,18 @@ TEST(Shop, AVideoPaysForARandomUnlockOfThePageOnScreen) {
   }
 }
 
+// A video would pay for an unlock that the running one leaves no room for, so none starts.
+TEST(Shop, NoVideoStartsDuringTheFlicker) {
+  Playtest play(WithGems(1000));
+  OpenShop(play);
+  play.Run("ads finish\ntap ChangeMainTab:2\ntap ChangeTab:12\ntap BuyRandomItem:Hat\nwait 0.3");
+  play.Run("tap WatchVideoToBuyRandom:Hat\ntap WatchVideoToEarnCoin\nwait 2");
+  EXPECT_THAT(play.EventsNamed("rw_ad_impression"), IsEmpty());
+  EXPECT_EQ(Owned(play, MainCategories::Hat), 2);
+  play.Run("tap WatchVideoToBuyRandom:Hat\nwait 2");
+  EXPECT_EQ(Owned(play, MainCategories::Hat), 3);
+}
+
 TEST(Shop, TheVideoForARandomUnlockGoesWithTheBuyButton) {
   Playtest play(WithGems(0));
   OpenShop(play);
@@ -333,6 +345,37 @@ TEST(Shop, ChristmasItemsCanBeBoughtForGemsButTheContestsOwnCannot) {
   EXPECT_FALSE(play.saved().GetBoolAt("OwnedChristmases", 0));
   EXPECT_TRUE(play.saved().GetBoolAt("OwnedHats", 13));
   EXPECT_EQ(play.saved().gems(), 1'000'000 - 5 * 2000);
+}
+
+// Lit, on the Christmas tab, are the worn Christmas items, whichever tab or unlock came before.
+TEST(Shop, TheWornChristmasHatStaysLitThroughTabsAndUnlocks) {
+  Playtest play(WithGems(1000, kAllTabs));
+  play.saved().SetBoolAt("OwnedHats", 13, true);
+  play.saved().SetInt("lastSelectedOwnedHat", 13);
+  OpenShop(play);
+  const auto hatLit = [&play] {
+    const ItemSlot& slot = Shop(play).shelf(MainCategories::Christmas).pages.at(0).slots.at(1);
+    return slot.image->sprite.fill == Shop(play).slotSprites.active.fill;
+  };
+  for (const char* script : {"tap ChangeMainTab:18", "tap ChangeMainTab:2\ntap ChangeMainTab:18",
+                             "tap ChangeMainTab:9\ntap BuyRandomItem:Star Ball\nwait 2"}) {
+    SCOPED_TRACE(script);
+    play.Run(script);
+    EXPECT_TRUE(hatLit());
+  }
+}
+
+// The epic balls sell for gems unless the tuning gives them for videos; the page says which.
+TEST(Shop, TheEpicBallPageSaysHowItSells) {
+  for (const auto& [videos, hint] : {std::pair{false, "UNLOCK RANDOM BY USING GEMS"},
+                                     std::pair{true, "WATCH VIDEO TO UNLOCK"}}) {
+    SCOPED_TRACE(hint);
+    Playtest play(WithGems(100'000, fmt::format(R"("give_epic_balls_with_rewarded": {})", videos)));
+    OpenShop(play);
+    play.Run("tap ChangeMainTab:9\ntap ChangeTab:8");
+    EXPECT_THAT(play.ShownTexts(), Contains(hint));
+    EXPECT_EQ(play.CanPress("BuyRandomItem:Epic Ball"), !videos);
+  }
 }
 
 TEST(Shop, AnEarnedVideoPaysGemsThatFlyToTheCounter) {

@@ -18,24 +18,19 @@ struct ItemPanelLook {
   const char* title;
   void (Hub::*claim)();
   const char* claimName;
-  // Once a video has paid for the level's end.
-  void (Hub::*gift)();
-  const char* giftName;
 };
 
 constexpr std::array<ItemPanelLook, 6> kLooks{{
     {MainCategories::Player, "characterRewardPanel", "New Player!", &Hub::ClaimCharacterReward,
-     "ClaimCharacterReward", &Hub::GiveCharacterReward, "GiveCharacterReward"},
+     "ClaimCharacterReward"},
     {MainCategories::Sneaker, "sneakerRewardPanel", "New Sneakers!", &Hub::ClaimSneakerReward,
-     "ClaimSneakerReward", &Hub::GiveSneakerReward, "GiveSneakerReward"},
-    {MainCategories::Hat, "hatRewardPanel", "New Hat!", &Hub::ClaimHatReward, "ClaimHatReward",
-     &Hub::GiveHatReward, "GiveHatReward"},
+     "ClaimSneakerReward"},
+    {MainCategories::Hat, "hatRewardPanel", "New Hat!", &Hub::ClaimHatReward, "ClaimHatReward"},
     {MainCategories::Sleeve, "sleeveRewardPanel", "New Sleeve!", &Hub::ClaimSleeveReward,
-     "ClaimSleeveReward", &Hub::GiveSleeveReward, "GiveSleeveReward"},
-    {MainCategories::Bag, "bagRewardPanel", "New Bag!", &Hub::ClaimBagReward, "ClaimBagReward",
-     &Hub::GiveBagReward, "GiveBagReward"},
-    {MainCategories::Ball, "ballRewardPanel", "New Ball!", &Hub::ClaimBallReward, "ClaimBallReward",
-     &Hub::GiveBallReward, "GiveBallReward"},
+     "ClaimSleeveReward"},
+    {MainCategories::Bag, "bagRewardPanel", "New Bag!", &Hub::ClaimBagReward, "ClaimBagReward"},
+    {MainCategories::Ball, "ballRewardPanel", "New Ball!", &Hub::ClaimBallReward,
+     "ClaimBallReward"},
 }};
 
 template <MainCategories kKind>
@@ -75,19 +70,9 @@ void BuildItemRewardPanel(Object& canvas, Hub& hub, const RenderTexturePtr& view
   stage.View(Stretched(Vec2(10))).Get<RawImage>().texture = view;
   card.Badge("FREE", At(anchor::kTopRight, {-80, -90}, {200, 80}), hue::kGreen).Rocking();
 
-  const Place claimPlace = At(anchor::kBottom, {0, 160}, kButtonSize);
-  const Widget claim =
-      card.VideoButton("Claim", claimPlace, Bind(look.claimName, hub, look.claim)).Pulsing();
-  // The items up to this one are revealed in the shop, which the claim may open, before it opens.
-  Action give = Bind(look.giftName, hub, look.gift);
-  give.run = [reveal = Ref<ItemRewardPanelController>(controller), pay = std::move(give.run)] {
-    if (reveal) reveal->MakeAllShownUntilCurrent();
-    pay();
-  };
-  const Widget gift =
-      card.PushButton({"Claim", hue::kGreen, "gift"}, claimPlace, std::move(give)).Pulsing();
-  controller.claimButton = claim;
-  controller.giftButton = gift;
+  const Widget claim = card.VideoButton("Claim", At(anchor::kBottom, {0, 160}, kButtonSize),
+                                        Bind(look.claimName, hub, look.claim))
+                           .Pulsing();
   const Widget decline =
       panel.body
           .QuietButton("No thanks", At(anchor::kBottom, {0, 130}, {460, kTouchSize}),
@@ -95,7 +80,7 @@ void BuildItemRewardPanel(Object& canvas, Hub& hub, const RenderTexturePtr& view
           .Hidden()
           .PoppingIn();
   controller.noThanksButton = decline;
-  controller.buttons = {claim.Get<Button>(), gift.Get<Button>(), decline.Get<Button>()};
+  controller.buttons = {claim.Get<Button>(), decline.Get<Button>()};
 }
 
 }  // namespace

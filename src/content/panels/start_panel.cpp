@@ -71,7 +71,21 @@ void AddUpgrades(Menu& menu, const Widget& body) {
 LockableButton Lockable(const Widget& tile) {
   const Widget lock = tile.Group();
   lock.Icon("lock", At(anchor::kRight, {-22, 0}, Vec2(70)));
-  return {tile, lock, lock.Badge("", At(anchor::kTop, Vec2(0), {170, 52}), hue::kGrey)};
+  return {.button = tile,
+          .label = Widget(*tile.node().Find("Label")),
+          .lock = lock,
+          .openingLevelText = lock.Badge("", At(anchor::kTop, Vec2(0), {170, 52}), hue::kGrey)};
+}
+
+// In the Christmas look a tile's own icon gives way to this one, which is bare until then.
+void AddChristmasIcon(Menu& menu, const Widget& tile, Sprite christmas) {
+  Object& own = *tile.node().Find("Icon");
+  menu.plainLookIcons.push_back(own);
+  const Rect& rect = RectOf(own);
+  const Widget icon =
+      tile.Picture({.fill = kWhite.WithAlpha(0)},
+                   {rect.anchoredPosition(), rect.size, rect.anchorMin, rect.anchorMax});
+  menu.seasonalImages.push_back({icon, icon.Get<Image>().sprite, christmas});
 }
 
 void AddSaleTags(const Widget& slot, Hub& hub) {
@@ -93,8 +107,7 @@ void AddShop(Menu& menu, const Widget& column, Hub& hub) {
   const Widget slot = column.Group(Sized(kTileSize));
   const Widget shop = slot.Tile({"Shop", hue::kBlue, "shop"}, Sized(kTileSize), open);
   hub.shopButton = Seasonal(menu, shop, hue::kGreen);
-  menu.seasonalImages.push_back(
-      {Widget(*shop.node().Find("Icon")), IconSprite("shop"), IconSprite("gift")});
+  AddChristmasIcon(menu, shop, IconSprite("gift"));
   hub.halloweenShopButton =
       slot.Tile({"Shop", hue::kPurple, "pumpkin"}, Sized(kTileSize), open).Hidden();
   AddSaleTags(slot, hub);
@@ -107,7 +120,8 @@ void AddRightColumn(Menu& menu, const Widget& column, Hub& hub) {
   menu.dailyQuestsBadge = quests.Badge("!", At(anchor::kTopRight, {-12, -12}, Vec2(62))).Rocking();
   menu.openUpgradePanelButton = column.Tile({"Upgrade", hue::kPurple, "muscle"}, Sized(kTileSize),
                                             Bind("OpenUpgradePanel", hub, &Hub::OpenUpgradePanel));
-  Seasonal(menu, AddFeverButton(column, Sized(kTileSize), hub), hue::kRed);
+  const Widget fever = Seasonal(menu, AddFeverButton(column, Sized(kTileSize), hub), hue::kRed);
+  AddChristmasIcon(menu, fever, IconSprite("fire"));
 }
 
 // Contests and seasons, over the shop.

@@ -160,7 +160,8 @@ void AddTieredTabs(Shop& shop, const Widget& side, M category, std::array<int, 3
   const Widget epic = AddElement(shop, side, codes[2]);
   pages.push_back(AddSinglePage(shop, epic, category, 18, select));
   if (category == M::Ball) SetBuy(shop, buys[2], epic, "Epic Ball", "Ball");
-  AddTabHint(epic, "WATCH VIDEO TO UNLOCK");
+  const Widget hint = AddTabHint(epic, "WATCH VIDEO TO UNLOCK");
+  if (category == M::Ball) shop.epicBallTabText = hint;
   shop.shelf(category).pages = std::move(pages);
 }
 

@@ -38,7 +38,9 @@ Widget Widget::Tile(const ButtonLook& look, const Place& place, Action action) c
   const Widget tile = Picture(ButtonPlate(look.hue, 44), place);
   tile.Icon(look.icon, At({0, 22}, 0.68F * place.size)).node().name = "Icon";
   tile.Label(look.label, At(anchor::kBottom, {0, 26}, {place.size.x + 8, 48}),
-             LetteringOn(look.hue, 44));
+             LetteringOn(look.hue, 44))
+      .node()
+      .name = "Label";
   return tile.Pressable(std::move(action));
 }
 

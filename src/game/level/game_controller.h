@@ -194,6 +194,8 @@ class GameController final : public GameComponent {
   bool HasEnoughBlocks() const;
   void CompleteHalloweenLevel();
   void StopDrawing();
+  // The win, with or without the step of the in-level offer.
+  void Win(bool stepOffer);
   void Celebrate();
 
   int level_ = 0;

@@ -167,12 +167,15 @@ void GameController::CompleteHalloweenLevel() {
   SwitchPanel(*hub().gamePlayPanel, *hub().levelCompletedPanel);
 }
 
-void GameController::LevelCompletedActions() { BonusLevelCompleted(); }
+void GameController::LevelCompletedActions() { Win(true); }
 
-void GameController::BonusLevelCompleted() {
+// The first boss's defeat: the level carried no pickup, so no kind's turn is over.
+void GameController::BonusLevelCompleted() { Win(false); }
+
+void GameController::Win(bool stepOffer) {
   if (std::exchange(isLevelCompleted, true)) return;
   hub().VibrateNope();
-  IncreaseInGameItemIndex();
+  if (stepOffer) IncreaseInGameItemIndex();
   hub().LevelCompleted("Normal");
   Celebrate();
 }

@@ -5,7 +5,9 @@
 #include "game/level/energy_bar_controller.h"
 #include "game/level/game_controller.h"
 #include "game/level/player_controller.h"
+#include "game/shell/button_handler.h"
 #include "game/shell/start_panel_controller.h"
+#include "game/shell/upgrade_panel_controller.h"
 
 namespace rimguard {
 namespace {
@@ -146,11 +148,16 @@ std::optional<float> GameController::UpgradedPlayerHeight() const {
                   tuning().maxPlayerHeight);
 }
 
+// The upgrade panel's character stands at the height bought, without the fever's growth.
 void GameController::SetPlayerHeight() {
-  if (const std::optional<float> height = UpgradedPlayerHeight()) {
-    player->object().SetLocalScale(*height *
-                                   (player->isFever ? PlayerController::kFeverGrowth : 1));
+  const std::optional<float> height = UpgradedPlayerHeight();
+  if (!height) return;
+  const Object* panel = hub().upgradePanel.get();
+  if (panel != nullptr && panel->shown()) {
+    const Ref<Object>& visual = panel->Get<UpgradePanelController>()->currentCharacterVisual;
+    if (visual) visual->SetLocalScale(*height);
   }
+  player->object().SetLocalScale(*height * (player->isFever ? PlayerController::kFeverGrowth : 1));
 }
 
 void GameController::SetEnemyHeight(Object& enemy) {

@@ -1,6 +1,7 @@
 #include "game/level/incremental_controller.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/object.h"
 #include "game/level/energy_bar_controller.h"
@@ -26,7 +27,7 @@ void IncrementalController::GainEnergyCapacity() {
                                                   range.at(1)));
   saved().Save();
   energyBar->SetEnergyBar();
-  Celebrate(energyCapacityUpgrade, "Combo");
+  Celebrate("Combo", &energyCapacityUpgrade);
 }
 
 void IncrementalController::GainEnergyRefill() {
@@ -36,13 +37,13 @@ void IncrementalController::GainEnergyRefill() {
                                                     range.at(0)));
   saved().Save();
   energyBar->SetEnergyBar();
-  Celebrate(energyRefillUpgrade, "StrongGesture");
+  Celebrate("StrongGesture", &energyRefillUpgrade);
 }
 
 // On the main menu there is no preview, and the sparkle goes to the player on the court.
 void IncrementalController::GainPlayerHeight() {
   if (preview) {
-    Celebrate(heightUpgradeEffect, "Jump");
+    Celebrate("Jump");
   } else {
     Object& effect = heightUpgradeEffect.Spawn(world());
     effect.SetLayerOfTree(0);
@@ -51,13 +52,15 @@ void IncrementalController::GainPlayerHeight() {
   level().SetPlayerHeight();
 }
 
-void IncrementalController::Celebrate(const Template<Object>& effect, std::string_view move) {
+void IncrementalController::Celebrate(std::string_view move, const Template<Object>* own) {
   if (!preview) return;
   if (previewAnimator) previewAnimator->SetTrigger(move);
-  if (!effect) return;
-  Object& spawned = effect.Spawn(world());
-  spawned.SetLayerOfTree(preview->layer());
-  spawned.SetPosition(preview->position() + Vec3(0, kAbovePreview, 0));
+  for (const Template<Object>* effect : {own, &std::as_const(heightUpgradeEffect)}) {
+    if (effect == nullptr || !*effect) continue;
+    Object& spawned = effect->Spawn(world());
+    spawned.SetLayerOfTree(preview->layer());
+    spawned.SetPosition(preview->position() + Vec3(0, kAbovePreview, 0));
+  }
 }
 
 void IncrementalController::HandleIncremental() {

@@ -27,8 +27,8 @@ class IncrementalController final : public GameComponent {
   void HandleIncremental();
 
  private:
-  // The preview plays the move, under the effect.
-  void Celebrate(const Template<Object>& effect, std::string_view move);
+  // The preview plays the move under the upgrade's sparkle, and under its own effect if it has one.
+  void Celebrate(std::string_view move, const Template<Object>* own = nullptr);
   void AddToFloat(std::string_view key, float amount, float low, float high);
 };
 

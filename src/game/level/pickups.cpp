@@ -34,7 +34,8 @@ std::string_view PickupTag(MainCategories kind) {
 }
 
 void InGameCollectableController::OnTriggerEnter(const Contact& contact) {
-  if (PlayerController::TouchedIn(contact) == nullptr) return;
+  if (taken || PlayerController::TouchedIn(contact) == nullptr) return;
+  taken = true;
   const ItemOffer& offer = OfferOf(kind);
   analytics().Event("ingame_offered_tapped", saved().level(),
                     {{"Ingame Offer Type", offer.kind().word}});

@@ -12,6 +12,8 @@ class InGameCollectableController final : public GameComponent {
  public:
   MainCategories kind = MainCategories::Sneaker;
   Template<Object> tookEffect;
+  // Several limbs can enter it before it is gone at the end of the frame; the first takes it.
+  bool taken = false;
 
  private:
   void OnTriggerEnter(const Contact& contact) override;

@@ -53,16 +53,15 @@ void ButtonHandler::ContinueAfterPayout(bool watchedVideo) {
     upgrades.cameFromStartPanel = false;
     return SwitchPanel(*levelCompletedPanel, *upgradePanel);
   }
-  if (tuning().claimComesAfter3x && ShowPendingItemPanel(watchedVideo)) return;
+  if (tuning().claimComesAfter3x && ShowPendingItemPanel()) return;
   if (!watchedVideo) ads().ShowInterstitial();
   ChangeLevel();
 }
 
-// Where the video for the level's gems came first, the item offered after it comes with it.
-bool ButtonHandler::ShowPendingItemPanel(bool watchedVideo) {
+// Where the claim comes after the payout, the item offered is claimed next, for a video of its own.
+bool ButtonHandler::ShowPendingItemPanel() {
   for (const ItemOffer& offer : ItemOffers()) {
     if (!std::exchange(this->*offer.willShown, false)) continue;
-    (this->*offer.panel)->Get<ItemRewardPanelController>()->giveWithoutVideo = watchedVideo;
     SwitchPanel(*levelCompletedPanel, *(this->*offer.panel));
     return true;
   }

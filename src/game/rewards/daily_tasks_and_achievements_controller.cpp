@@ -109,8 +109,10 @@ void DailyTasksAndAchievementsController::CheckDailyTaskCompleted(
       const bool key = Cycling(tuning().dailyQuestsRewards_Version_1_79, ids[slot]) == -1;
       tab.rewardPicture->sprite.icon = key ? "key" : "gem";
     }
-    completed[slot] = CheckSelectedTab(tab, saved().GetInt(quest.counterKey),
-                                       tuning().*quest.target, claimed[slot]);
+    // The claims may have been saved when fewer quests were shown.
+    const bool collected = slot < claimed.size() && claimed[slot];
+    completed[slot] =
+        CheckSelectedTab(tab, saved().GetInt(quest.counterKey), tuning().*quest.target, collected);
   }
   saved().SetBools(key::kCompletedDailyQuests, completed);
   saved().Save();

@@ -57,8 +57,6 @@ std::string ItemRewardPanelController::ShownName() const {
 void ItemRewardPanelController::OnEnable() {
   settled_ = false;
   for (const Ref<Button>& button : buttons) button->interactable = true;
-  if (claimButton) claimButton->SetShown(!giveWithoutVideo);
-  if (giftButton) giftButton->SetShown(giveWithoutVideo);
   const ItemPose& pose = PoseOf(kind_);
   Object& copy = visual.Spawn(world(), ShownCode());
   copy.SetLayerOfTree(layer::kRewardPreview);
@@ -72,7 +70,6 @@ void ItemRewardPanelController::OnEnable() {
 }
 
 void ItemRewardPanelController::OnDisable() {
-  giveWithoutVideo = false;
   SetRewardCamera(world(), false);
   delayedActivateSequence_.Stop();
   if (currentVisual_) currentVisual_->Destroy();

@@ -21,12 +21,6 @@ class ItemRewardPanelController : public GameComponent {
   // How many items there are to show; a character past them shows the first.
   int visualCount = 0;
   Ref<Object> noThanksButton;
-  // The claim for a video, and the one that gives the item at once; one of them shows.
-  Ref<Object> claimButton;
-  Ref<Object> giftButton;
-  // Set before the panel is shown when a video has already paid for this level's end; cleared
-  // when it is hidden.
-  bool giveWithoutVideo = false;
   // Taken out of play once the offer is decided, so that it cannot be paid twice.
   std::vector<Ref<Button>> buttons;
 

@@ -64,10 +64,10 @@ void AdController::ShowNoVideoNotice() {
   notice->Show();
   float& opacity = RectOf(*notice).opacity;
   opacity = 1;
-  fadeTween_ = AnimateValue(*notice, opacity, 0, kNoticeFadeSeconds)
-                   .Linear()
-                   .InRealTime()
-                   .OnComplete([notice] { notice->Hide(); });
+  // In game time: over a paused game it waits for the game. It takes no presses meanwhile.
+  fadeTween_ = AnimateValue(*notice, opacity, 0, kNoticeFadeSeconds).Linear().OnComplete([notice] {
+    notice->Hide();
+  });
 }
 
 // A video that failed is not the player's fault, so it pays.

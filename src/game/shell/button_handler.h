@@ -175,7 +175,8 @@ class ButtonHandler final : public GameComponent {
   void GiveRestartHalloweenLevel();
   void GiveMoreKeys();
   void GiveRefreshDailyQuests();
-  // The item offers paid without a video: a claim that a video has already paid for.
+  // The item offers given without a video. No button of the item panels calls them: their claim
+  // always asks for a video, even after one has tripled the level's gems.
   void GiveSneakerReward();
   void GiveHatReward();
   void GiveSleeveReward();
@@ -276,7 +277,7 @@ class ButtonHandler final : public GameComponent {
   Sequence ChangeLevelByClosingReward();
   void LoseBonusLevel(std::string_view word);
   void OpenMarketOnTab(int panelNumber, bool comingFromClaim);
-  bool ShowPendingItemPanel(bool watchedVideo = false);
+  bool ShowPendingItemPanel();
   void ShowPanelAfterItemLevel();
 
   void CloseContestOffer(Object& panel, bool& cameFromContest);

@@ -10,6 +10,7 @@ namespace {
 // How the Christmas mode is announced: by a prompt after a level in its look, or by its own panel.
 constexpr int kAnnounceByPrompt = 1;
 constexpr int kAnnounceByPanel = 2;
+constexpr float kLockedGrey = 0.48235294F;
 
 }  // namespace
 
@@ -66,15 +67,18 @@ void StartPanelController::SetContestButtons() {
   const bool contestOnly = tuning().useOnlyDunkContest;
   christmasButton->SetShown(!contestOnly && hub().CheckChristmasModeAvailablity());
   dunkContestButton.button->object().SetShown(contestOnly);
-  SetLock(dunkContestButton, tuning().dunkConstestOpeningLevel);
+  if (SetLock(dunkContestButton, tuning().dunkConstestOpeningLevel) && dunkContestButton.label) {
+    dunkContestButton.label->color = {kLockedGrey, kLockedGrey, kLockedGrey, 1};
+  }
   SetLock(threePointContestButton, tuning().threePointContestOpeningLevel);
 }
 
-void StartPanelController::SetLock(const LockableButton& lockable, int openingLevel) {
+bool StartPanelController::SetLock(const LockableButton& lockable, int openingLevel) {
   const bool locked = saved().level() < openingLevel;
   lockable.button->interactable = !locked;
   lockable.lock->SetShown(locked);
   lockable.openingLevelText->text = LevelText(openingLevel);
+  return locked;
 }
 
 void StartPanelController::OpenDunkContestPanel() {
@@ -88,6 +92,7 @@ void StartPanelController::SetLook(bool christmas) {
   for (const SeasonalImage& seasonal : seasonalImages) {
     seasonal.image->sprite = christmas ? seasonal.christmas : seasonal.normal;
   }
+  for (const Ref<Object>& icon : plainLookIcons) icon->SetShown(!christmas);
   SetLevelStrip(christmas);
   level().ChangeBasketballCourt();
 }

@@ -24,6 +24,8 @@ struct UpgradeButton {
 // A button that opens at a certain level.
 struct LockableButton {
   Ref<Button> button;
+  // Its name, which the dunk contest's greys while it is locked.
+  Ref<Text> label;
   Ref<Object> lock;
   Ref<Text> openingLevelText;
 };
@@ -64,6 +66,8 @@ class StartPanelController final : public GameComponent {
   Ref<Object> newItemsPrompt;
   Ref<Object> newItemsCloseButton;
   std::vector<SeasonalImage> seasonalImages;
+  // The shop's and the fever button's own icons, which the Christmas look hides for its own.
+  std::vector<Ref<Object>> plainLookIcons;
 
   // Each pays with gems if it can, and otherwise asks for a video.
   void UpgradeCheerLeaders() { Buy(kCheerleader); }
@@ -87,7 +91,8 @@ class StartPanelController final : public GameComponent {
   void SetLevelStrip(bool christmas);
   void SetDailyQuestsButton();
   void SetContestButtons();
-  void SetLock(const LockableButton& lockable, int openingLevel);
+  // Returns whether it is locked.
+  bool SetLock(const LockableButton& lockable, int openingLevel);
   void SetLook(bool christmas);
   bool ShowPrompt();
   bool ShowChristmasPrompt();

@@ -63,7 +63,7 @@ void UpgradePanelController::OnEnable() {
   Object& preview = characterVisuals.Spawn(world(), worn);
   preview.SetLayerOfTree(layer::kRewardPreview);
   preview.SetPosition(kPreviewPosition);
-  currentCharacterVisual_ = preview;
+  currentCharacterVisual = preview;
   incrementalController = level().energyBar->object().Get<IncrementalController>();
   if (incrementalController) {
     incrementalController->preview = preview;
@@ -76,7 +76,7 @@ void UpgradePanelController::OnEnable() {
 }
 
 void UpgradePanelController::OnDisable() {
-  if (currentCharacterVisual_) currentCharacterVisual_->Destroy();
+  if (currentCharacterVisual) currentCharacterVisual->Destroy();
   SetRewardCamera(world(), false);
 }
 

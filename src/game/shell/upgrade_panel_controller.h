@@ -42,6 +42,8 @@ class UpgradePanelController final : public GameComponent {
   Template<Object, int> characterVisuals;
   // Found on the energy bar when the panel opens.
   Ref<IncrementalController> incrementalController;
+  // The copy of the worn player on show while the panel is up, at the height bought.
+  Ref<Object> currentCharacterVisual;
 
   void UpgradeEnergyCapacity() { Buy(kEnergyCapacity); }
   void UpgradeEnergyRefill() { Buy(kEnergyRefill); }
@@ -57,8 +59,6 @@ class UpgradePanelController final : public GameComponent {
   void RefreshButtons();
   void Buy(Upgrade upgrade);
   bool IsMaxed(Upgrade upgrade) const;
-
-  Ref<Object> currentCharacterVisual_;
 };
 
 }  // namespace rimguard

@@ -66,6 +66,7 @@ class MarketController final : public GameComponent {
   Ref<Text> bagTabText;
   Ref<Text> sleeveTabText;
   Ref<Text> christmasTabText;
+  Ref<Text> epicBallTabText;
   std::vector<Ref<Object>> newItemTags;
   Ref<PreviewController> preview;
   Ref<ItemPictures> pictures;
@@ -94,6 +95,9 @@ class MarketController final : public GameComponent {
   void AdjustSelectedImage();
   void ClearSelectedImages();
   void Rehighlight(MainCategories category);
+  // What a tab or a page does: the category's re-highlight, then whatever is worn in every
+  // category, so that a showcase tab keeps the worn items of other kinds lit.
+  void RehighlightTab(MainCategories category);
 
   // Sales and tags.
   void AdjustDiscountIcons();

@@ -119,6 +119,11 @@ void MarketController::Rehighlight(MainCategories category) {
   PreviewItem({category, shelf(category).equipped});
 }
 
+void MarketController::RehighlightTab(MainCategories category) {
+  Rehighlight(category);
+  AdjustSelectedImage();
+}
+
 void MarketController::RefreshBuyButtonOfEquipped(MainCategories category) {
   const int p = PositionOf(category, shelf(category).equipped);
   switch (category) {

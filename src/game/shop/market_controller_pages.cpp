@@ -32,7 +32,7 @@ void MarketController::ChangePageIcon(int pageNumber) {
         CheckBuyButton(buy);
       } else {
         ShowBuyButton(buy, false);
-        Rehighlight(category);
+        RehighlightTab(category);
       }
     };
     switch (pager) {
@@ -51,7 +51,7 @@ void MarketController::ChangePageIcon(int pageNumber) {
         earnCoinButton->Hide();
         ShowBuyButton(P::AllStarSneaker, false);
         CheckBuyButton(P::AllStarSneaker);
-        Rehighlight(M::Sneaker);
+        RehighlightTab(M::Sneaker);
         break;
       case kEpicPlayerPager:
         if (newItemTags.size() > 7) newItemTags[7]->SetShown(first && TrendTagsShown());

@@ -123,9 +123,10 @@ Sequence MarketController::StartRandomAnimation(std::vector<int> closedItems, in
   imageOf(selected).color = kWhite;
   SlotAt(unlock.shelf, firstPosition + selected)->padlock->Hide();
 
+  // The grant's re-highlight, then the redraw, which lights what is worn in every category.
+  Rehighlight(christmas ? Shelf(M::Christmas).showcase[selected].category : unlock.shelf);
   if (christmas) CheckBuyButton(PageCategories::Christmas);
   SetScreen();
-  Rehighlight(christmas ? Shelf(M::Christmas).showcase[selected].category : unlock.shelf);
   saved().Save();
   isRandomWorking = false;
   closeMarketButton->interactable = true;

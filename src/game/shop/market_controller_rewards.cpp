@@ -31,7 +31,9 @@ bool IsRandomType(std::string_view type) {
 
 }  // namespace
 
+// Not during a random unlock's flicker, whose unlock a video's own would find busy and so lose.
 void MarketController::WatchVideo(std::string_view rewardType) {
+  if (isRandomWorking) return;
   ads().rewardType = kShopReward;
   ads().shopRewardType = rewardType;
   ads().ShowRewarded(saved().level());

@@ -220,7 +220,7 @@ void MarketController::ChangeTab(int tabCode) {
     // Their slots preview only what is owned, so until one is pressed the well shows who plays.
     PreviewItem({M::Player, shelf(M::Player).equipped});
   } else {
-    Rehighlight(rule->category);
+    RehighlightTab(rule->category);
   }
 }
 
@@ -233,7 +233,13 @@ void MarketController::ApplyPageTab(int tabCode) {
       SetEarnCoin(!promptBall_);
       if (promptBall_) ShowBuyButton(P::AllStarBall, false);
       break;
-    case 8: SetEarnCoin(!promptBall_ && !epicBallsWithVideos_); break;
+    case 8: {
+      const bool byVideo = promptBall_ || epicBallsWithVideos_;
+      SetEarnCoin(!byVideo);
+      // The page says how it sells: by videos, or by the buy button for gems.
+      if (epicBallTabText) epicBallTabText->text = byVideo ? kWatchVideo : kUseGems;
+      break;
+    }
     case 10:
       if (pages[kEpicPlayerPager] == 1 && newItemTags.size() > 7) newItemTags[7]->Hide();
       break;
