@@ -36,7 +36,7 @@ void GameController::Faul() {
   if (std::exchange(faulGiven, true)) return;
   hub().VibrateNope();
   SetLine();
-  ++FaulCount;
+  ++FaulCount_;
   hub().playPanel().Faul();
   FaulSound->Play();
   CollideSound->Play();
@@ -50,7 +50,7 @@ void GameController::Block(Vec3 blockPosition) {
   ShowBlockText(blockPosition);
   if (usesEnergy()) energyBar->UseEnergy(tuning().blockEnergyLoss);
   hub().VibrateNope();
-  ++BlockCount;
+  ++BlockCount_;
   hub().playPanel().ActivateBlockText();
   BlockSound->Play();
   Cheer();
@@ -80,7 +80,7 @@ void GameController::Basket() {
   DisappointSound->Play();
   if (!tuning().activateHeartCounter) return;
   hub().playPanel().DeactivateHeartImage();
-  if (++heartCount >= kHearts) GameOver(fail_reason::kHearthEnded);
+  if (++heartCount_ >= kHearts) GameOver(fail_reason::kHearthEnded);
 }
 
 void GameController::GameOver(std::string_view failReason) {
@@ -88,6 +88,18 @@ void GameController::GameOver(std::string_view failReason) {
       levelType().tally != Tally::kMachine ||
       (tuning().canFailOnBallMachine && failReason == fail_reason::kInsufficientBlock);
   if (canFail && Lose()) hub().GameOver(failReason);
+}
+
+void GameController::GiveSecondChance(bool hearts) {
+  FaulCount_ = 0;
+  isGameOver_ = false;
+  if (hearts) heartCount_ = 0;
+}
+
+void GameController::TakeOver(BonusMode mode) {
+  bonusMode_ = mode;
+  isLevelCompleted_ = true;
+  isGameOver_ = false;
 }
 
 void GameController::ThreePointContestGameOver() {
@@ -98,7 +110,7 @@ void GameController::ThreePointContestGameOver() {
 
 // Returns false if the level was lost already.
 bool GameController::Lose() {
-  if (std::exchange(isGameOver, true)) return false;
+  if (std::exchange(isGameOver_, true)) return false;
   hub().VibratePop();
   StopDrawing();
   LoseSound->Play();
@@ -173,7 +185,7 @@ void GameController::LevelCompletedActions() { Win(true); }
 void GameController::BonusLevelCompleted() { Win(false); }
 
 void GameController::Win(bool stepOffer) {
-  if (std::exchange(isLevelCompleted, true)) return;
+  if (std::exchange(isLevelCompleted_, true)) return;
   hub().VibrateNope();
   if (stepOffer) IncreaseInGameItemIndex();
   hub().LevelCompleted("Normal");
@@ -181,7 +193,7 @@ void GameController::Win(bool stepOffer) {
 }
 
 void GameController::RewardedLevelCompleted() {
-  if (!std::exchange(isLevelCompleted, true)) Celebrate();
+  if (!std::exchange(isLevelCompleted_, true)) Celebrate();
 }
 
 void GameController::Celebrate() {
@@ -193,7 +205,7 @@ void GameController::Celebrate() {
 }
 
 void GameController::StopDrawing() {
-  canDraw = false;
+  canDraw_ = false;
   SetLine();
 }
 

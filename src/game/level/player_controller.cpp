@@ -103,7 +103,7 @@ void PlayerController::Reset() {
   isJump = false;
   TurnUpright(stance::kUpright);
   rig->lift->force = CharacterRig::kStandingLift;
-  level().canDraw = true;
+  level().SetCanDraw(true);
   level().StartAgain();
 }
 

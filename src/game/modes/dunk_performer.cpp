@@ -131,7 +131,7 @@ void DunkPerformer::GameOverHandler() {
   ReleasePlayer(*this);
   player->rig->hips->constraints = stance::kTumbling;
   ball->Drop();
-  level().isGameOver = true;
+  level().MarkGameOver();
 }
 
 }  // namespace rimguard

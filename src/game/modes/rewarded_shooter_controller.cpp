@@ -122,7 +122,7 @@ Sequence RewardedShooterController::ShotLevelEnded(bool won) {
     animator().SetTrigger(WinTrigger(*this));
     analytics().Event("shot_level_completed", saved().level());
   } else {
-    level().isGameOver = true;
+    level().MarkGameOver();
     analytics().Event("shot_level_failed", saved().level());
   }
   co_await Seconds(1);

@@ -44,9 +44,7 @@ void SwapBaskets(Hoop& hoop) {
 
 void TakeOverScene(GameComponent& mode, BonusMode bonusMode, AnimatorGraphPtr clips) {
   GameController& level = mode.level();
-  level.bonusMode = bonusMode;
-  level.isLevelCompleted = true;
-  level.isGameOver = false;
+  level.TakeOver(bonusMode);
   level.SetLine();
   if (level.enemies) level.enemies->Hide();
   HideLevelFixtures(mode);

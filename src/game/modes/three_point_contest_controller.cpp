@@ -215,7 +215,7 @@ void ThreePointContestController::TimeUp() {
 }
 
 Sequence ThreePointContestController::ThreePointContestLevelCompleted() {
-  level().isGameOver = true;
+  level().MarkGameOver();
   const int round = saved().GetInt(key::kThreePointContestLevel);
   saved().SetInt(key::kThreePointContestLevel, round >= kRounds - 1 ? 0 : round + 1);
   saved().Save();
@@ -229,7 +229,7 @@ Sequence ThreePointContestController::ThreePointContestLevelCompleted() {
 Sequence ThreePointContestController::ThreePointContestLevelGameOver() {
   ReleasePlayer(*this, kWinLift);
   level().ThreePointContestGameOver();
-  level().isGameOver = true;
+  level().MarkGameOver();
   analytics().Event("three_point_contest_level_failed", saved().level());
   co_await Seconds(1);
   hub().gamePlayPanel->Hide();

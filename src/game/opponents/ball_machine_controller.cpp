@@ -85,7 +85,7 @@ void BallMachineController::Launch() {
   MoveTo(launched.object(), pushPoint->position(), kPushSeconds);
   launched.sphereCollider->trigger = false;
   launched.Shooting([] {}, random().Range(kLowestArc, kHighestArc));
-  ++level().shotNumber;
+  level().NextShot();
 }
 
 void BallMachineController::SetBallRotation(Object& launched) const {

@@ -115,7 +115,7 @@ Sequence DunkerTargetController::HoldAndDunk(Ref<PlayerController> dunker) {
   }
   co_await Seconds(kSlamSeconds);
 
-  ++level().BlockCount;
+  level().Made();
   quests().SetMadeDunkCount();
   if (tuning().activateBallCounter) hub().playPanel().ActivateBallImage();
   level().DunkSound->Play();

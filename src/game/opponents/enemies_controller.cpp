@@ -161,14 +161,12 @@ void EnemiesController::ForEachUncommitted(void (Opponent::*reset)()) {
 
 void EnemiesController::SecondChance() {
   GamePlayPanelController& panel = hub().playPanel();
-  level().FaulCount = 0;
-  level().isGameOver = false;
+  level().GiveSecondChance(tuning().activateHeartCounter);
   if (tuning().activateFoul) {
     panel.foulCount = 0;
     panel.SetFoulText();
   }
   if (tuning().activateHeartCounter) {
-    level().heartCount = 0;
     panel.ResetHeartImages();
   }
   if (tuning().activateFoul || tuning().activateHeartCounter) Run(RecoverFromFoul());

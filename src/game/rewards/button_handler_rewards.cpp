@@ -188,7 +188,7 @@ void ButtonHandler::GiveSkipLevel() {
              playerCollectedInGameCollectable) {
     IncreaseInGameItemIndex();
   }
-  level().isLevelCompleted = true;
+  level().MarkLevelCompleted();
   LevelCompleted("Skip Level Button");
 }
 

@@ -30,7 +30,7 @@ void ButtonHandler::StartGame() {
   if (!passLevel) return;
   SwitchPanel(*startPanel, *gamePlayPanel);
   analytics().LevelStarted(saved().level());
-  level().isGameStarted = true;
+  level().SetGameStarted(true);
   for (const MainCategories kind :
        {MainCategories::Sneaker, MainCategories::Sleeve, MainCategories::Hat, MainCategories::Bag,
         MainCategories::Ball}) {
@@ -74,13 +74,13 @@ void ButtonHandler::OnLateUpdate() {
 
 void ButtonHandler::PauseGame() {
   analytics().Event("pause_button_tapped", saved().level());
-  level().isGameStarted = false;
+  level().SetGameStarted(false);
   SwitchPanel(*gamePlayPanel, *pausePanel);
 }
 
 void ButtonHandler::ResumeGame() {
   analytics().Event("continue_button_tapped", saved().level());
-  level().isGameStarted = true;
+  level().SetGameStarted(true);
   SwitchPanel(*pausePanel, *gamePlayPanel);
 }
 
@@ -223,7 +223,7 @@ void ButtonHandler::GameOverByClosingSecondChance() {
 
 void ButtonHandler::RestartGame() {
   world().LoadScene(world().sceneIndex());
-  level().isGameStarted = false;
+  level().SetGameStarted(false);
 }
 
 void ButtonHandler::SecondChanceRestartGame(std::string_view currentPanel) {

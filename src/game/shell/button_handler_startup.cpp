@@ -48,7 +48,7 @@ bool ButtonHandler::levelIsSpent() const { return game().level && level().isLeve
 
 void ButtonHandler::OpenMenuOrBonusOffer() {
   if (!ShowBonusOffer("Start")) startPanel->Show();
-  level().isGameStarted = false;
+  level().SetGameStarted(false);
   StartInterstitialCountdown();
 }
 
