@@ -112,8 +112,6 @@ class GameController final : public GameComponent {
   void SetCameraAngle();
   // Cuts to a pose; later changes of camera blend again.
   void CutCameraTo(Vec3 rotationDegrees, Vec3 followOffset);
-  // Turns something authored for the default camera so that it faces this level's.
-  Quat TurnTowardCamera() const;
 
   // The court's dress.
   void ChangeBasketballCourt();
@@ -178,6 +176,8 @@ class GameController final : public GameComponent {
   void ThreePointContestGameOver();
 
  private:
+  // Turns something authored for the default camera so that it faces this level's.
+  Quat TurnTowardCamera() const;
   void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
