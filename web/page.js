@@ -48,14 +48,22 @@ async function fetchWithProgress(url) {
   return new Blob(chunks).arrayBuffer();
 }
 
-// Browsers let sound start only as a touch ends, and phones may stop it again at any time.
+// Browsers let sound start only as a touch ends, and phones may stop it again at any time. A
+// hidden page first lets the game fade its sounds out, which takes a few of the device's blocks,
+// so that stopping the sound does not click.
 function keepSoundAlive(game) {
   const sound = () => game.SDL2?.audioContext;
   for (const type of ['touchend', 'mouseup', 'keydown']) {
     addEventListener(type, () => sound()?.resume(), true);
   }
+  let suspending;
   document.addEventListener('visibilitychange', () => {
-    document.hidden ? sound()?.suspend() : sound()?.resume();
+    clearTimeout(suspending);
+    if (document.hidden) {
+      suspending = setTimeout(() => sound()?.suspend(), 250);
+    } else {
+      sound()?.resume();
+    }
   });
 }
 

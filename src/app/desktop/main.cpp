@@ -50,7 +50,7 @@ glm::ivec2 DefaultWindowSize() {
 void RunFrames(Window& window, Application& application) {
   World& world = application.world();
   Renderer renderer;
-  Speaker speaker;
+  const Speaker speaker(world.Shared<Mixer>());
   Stopwatch stopwatch;
   const bool synced = SDL_GL_SetSwapInterval(1) == 0;
   while (window.PumpEvents(world)) {
@@ -58,7 +58,7 @@ void RunFrames(Window& window, Application& application) {
     const double seconds = stopwatch.Lap();
     world.Shared<Screen>().Resize(window.pixelSize());
     application.Tick(seconds);
-    speaker.Feed(world.Shared<Mixer>(), seconds);
+    world.Shared<Mixer>().PrepareOne();
     const bool drawn = !window.minimized();
     if (drawn) {
       renderer.Draw(world);

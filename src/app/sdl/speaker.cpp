@@ -1,24 +1,33 @@
 #include "app/sdl/speaker.h"
 
-#include <algorithm>
-
 #include "engine/core/log.h"
 
 namespace rimguard {
 namespace {
 
-constexpr int kDeviceSamples = 1024;
-constexpr double kShortestLead = 0.025;
-constexpr double kLongestLead = 0.15;
+// How much the device asks for at once, which is also how late a sound or a pause may be heard.
+// A page plays it on its main thread, between frames, so it needs more in hand there.
+#ifdef __EMSCRIPTEN__
+constexpr int kDeviceSamples = 2048;
+#else
+constexpr int kDeviceSamples = 512;
+#endif
+
+void Pull(void* mixer, Uint8* stream, int bytes) {
+  static_cast<Mixer*>(mixer)->Mix(
+      {reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
+}
 
 }  // namespace
 
-Speaker::Speaker() {
+Speaker::Speaker(Mixer& mixer) {
   SDL_AudioSpec wanted{};
   wanted.freq = kSampleRate;
   wanted.format = AUDIO_F32SYS;
   wanted.channels = 1;
   wanted.samples = kDeviceSamples;
+  wanted.callback = Pull;
+  wanted.userdata = &mixer;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
   }
@@ -26,24 +35,12 @@ Speaker::Speaker() {
     Log("Playing without sound: {}", SDL_GetError());
     return;
   }
+  mixer.Listen();
   SDL_PauseAudioDevice(device_, 0);
 }
 
 Speaker::~Speaker() {
   if (device_ != 0) SDL_CloseAudioDevice(device_);
-}
-
-void Speaker::Feed(Mixer& mixer, double frameSeconds) {
-  if (device_ == 0) return;
-  const double lead = std::clamp(2 * frameSeconds, kShortestLead, kLongestLead);
-  const auto wanted = static_cast<std::size_t>(lead * kSampleRate) + kDeviceSamples;
-  const std::size_t queued = SDL_GetQueuedAudioSize(device_) / sizeof(float);
-  if (queued < wanted) {
-    block_.resize(wanted - queued);
-    mixer.Mix(block_);
-    SDL_QueueAudio(device_, block_.data(), static_cast<Uint32>(block_.size() * sizeof(float)));
-  }
-  mixer.PrepareOne();
 }
 
 }  // namespace rimguard

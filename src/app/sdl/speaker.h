@@ -6,20 +6,17 @@
 
 namespace rimguard {
 
-// The sound device. It is fed from the frame, so the mixer needs no locks. Without a device the
-// game is silent.
+// The sound device, which pulls on the mixer from its own thread, so that a long frame leaves no
+// hole in what is heard. Without a device the game is silent.
 class Speaker {
  public:
-  Speaker();
+  // The mixer must outlive the speaker.
+  explicit Speaker(Mixer& mixer);
   Speaker(const Speaker&) = delete;
   ~Speaker();
 
-  // Tops the device's queue up, far enough to last through another frame of that length.
-  void Feed(Mixer& mixer, double frameSeconds);
-
  private:
   SDL_AudioDeviceID device_ = 0;
-  Samples block_;
 };
 
 }  // namespace rimguard

@@ -1,5 +1,6 @@
 #include "app/sdl/window.h"
 
+#include "engine/audio/mixer.h"
 #include "engine/input/screen.h"
 #include "engine/scene/world.h"
 
@@ -72,14 +73,22 @@ void Window::Handle(const SDL_Event& event, World& world) {
       world.Shared<Input>().Push(
           {.kind = Kind::kKey, .key = static_cast<char>(event.key.keysym.sym)});
       break;
-    case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-          event.window.event == SDL_WINDOWEVENT_HIDDEN) {
-        finger_.reset();
-        world.Shared<Input>().Push({Kind::kAppPaused});
-      }
-      break;
+    case SDL_WINDOWEVENT: HandleFocus(event.window.event, world); break;
     default: break;
+  }
+}
+
+// Away from the window, the game pauses and the sounds hold; they go on when the player is back,
+// unless the game has paused them too.
+void Window::HandleFocus(Uint8 change, World& world) {
+  Mixer& mixer = world.Shared<Mixer>();
+  if (change == SDL_WINDOWEVENT_FOCUS_LOST || change == SDL_WINDOWEVENT_HIDDEN) {
+    finger_.reset();
+    world.Shared<Input>().Push({Kind::kAppPaused});
+    mixer.SetPaused(Mixer::Pause::kApp, true);
+  }
+  if (change == SDL_WINDOWEVENT_FOCUS_GAINED || change == SDL_WINDOWEVENT_SHOWN) {
+    mixer.SetPaused(Mixer::Pause::kApp, false);
   }
 }
 

@@ -30,6 +30,7 @@ class Window {
 
  private:
   void Handle(const SDL_Event& event, World& world);
+  void HandleFocus(Uint8 change, World& world);
   void HandleFinger(const SDL_TouchFingerEvent& finger, World& world);
   void PushMouse(InputEvent::Kind kind, glm::ivec2 position, World& world) const;
 

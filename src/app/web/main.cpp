@@ -1,4 +1,5 @@
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <utility>
 
@@ -27,6 +28,7 @@ class WebGame {
  public:
   WebGame() {
     if (!window_.opened()) Fatal(SDL_GetError());
+    emscripten_set_visibilitychange_callback(this, false, OnVisibilityChange);
   }
 
   void Frame() {
@@ -37,12 +39,21 @@ class WebGame {
     Page::Fit(world.Shared<Screen>());
     window_.PumpEvents(world);
     application_.Tick(seconds);
-    speaker_.Feed(world.Shared<Mixer>(), seconds);
+    world.Shared<Mixer>().PrepareOne();
     renderer_.Draw(world);
     if (!std::exchange(drawing_, true)) PageShowGame();
   }
 
  private:
+  // A hidden page draws no frames, and so pumps no window events: its sounds are held here, at
+  // once.
+  static EM_BOOL OnVisibilityChange(int /*type*/, const EmscriptenVisibilityChangeEvent* event,
+                                    void* self) {
+    Mixer& mixer = static_cast<WebGame*>(self)->application_.world().Shared<Mixer>();
+    mixer.SetPaused(Mixer::Pause::kApp, event->hidden != 0);
+    return 0;
+  }
+
   // The game stands still until the context is back, and then shows its pause panel.
   void OnContextLost() {
     if (!std::exchange(drawing_, false)) return;
@@ -58,7 +69,7 @@ class WebGame {
   SystemCalendar calendar_;
   Application application_{{save_, tuning_, calendar_, page_, page_}};
   Renderer renderer_;
-  Speaker speaker_;
+  Speaker speaker_{application_.world().Shared<Mixer>()};
   Stopwatch stopwatch_;
   bool drawing_ = false;
 };

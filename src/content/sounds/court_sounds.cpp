@@ -89,10 +89,10 @@ Samples Block() {
 
 Samples Dunk() {
   Track track(1.1F);
-  AddThump(track, 0, {.fromHertz = 220, .toHertz = 62, .decay = 0.09F});
-  AddSmack(track, 0, 1300, 0.05F, 3);
+  AddThump(track, 0, {.fromHertz = 260, .toHertz = 62, .decay = 0.09F, .level = 0.45F});
+  AddSmack(track, 0, 1300, 0.05F, 4);
   // The rim clangs, and rattles on its spring.
-  float level = 0.4F;
+  float level = 0.6F;
   for (const float start : {0.0F, 0.09F, 0.17F, 0.24F, 0.3F}) {
     for (const float hertz : {318.0F, 547.0F, 873.0F, 1391.0F, 2210.0F}) {
       AddRing(track, start, hertz, 2 / std::sqrt(hertz), level);
@@ -106,10 +106,13 @@ Samples Dunk() {
 
 Samples BodyCollision() {
   Track track(0.45F);
-  AddThump(track, 0, {.fromHertz = 240, .toHertz = 85, .decay = 0.05F});
-  AddSmack(track, 0, 550, 0.04F, 4);
-  AddThump(track, 0.11F, {.fromHertz = 170, .toHertz = 70, .decay = 0.035F, .level = 0.5F});
-  AddSmack(track, 0.11F, 400, 0.03F, 2);
+  AddThump(track, 0, {.fromHertz = 300, .toHertz = 110, .decay = 0.05F, .level = 0.3F});
+  AddSmack(track, 0, 700, 0.035F, 3);
+  // Skin and kit slap together.
+  AddSmack(track, 0.002F, 1700, 0.012F, 2.5F);
+  AddThump(track, 0.11F, {.fromHertz = 210, .toHertz = 90, .decay = 0.035F, .level = 0.2F});
+  AddSmack(track, 0.11F, 520, 0.03F, 2.5F);
+  AddSmack(track, 0.112F, 1300, 0.01F, 1.5F);
   return track.Finish();
 }
 

@@ -62,7 +62,7 @@ Samples Lose() {
   Track track(1.6F);
   for (const Note note : {Note{0, 0.22F, 2}, Note{0.24F, 0.22F, 1}, Note{0.48F, 0.22F, 0},
                           Note{0.72F, 0.7F, -1, 0.09F}}) {
-    AddBrass(track, note, 4, 1);
+    AddBrass(track, note, 9, 1);
   }
   track.AddRoom(0.12F);
   return track.Finish();

@@ -3,28 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/loudness.h"
 #include "engine/core/math.h"
 
 namespace rimguard::sounds {
 namespace {
 
-// Root mean square of the loudest stretch.
-constexpr float kLoudness = 0.19F;
-constexpr std::size_t kLoudnessWindow = kSampleRate / 8;
+// In LUFS, as a phone's own speaker plays them.
+constexpr float kLoudness = -18;
 constexpr float kCeiling = 0.9F;
 constexpr float kFadeInSamples = 24;
 constexpr float kFadeOutSamples = 600;
 
-float LoudestStretch(const Samples& samples) {
-  float energy = 0;
-  float most = 0;
-  for (std::size_t i = 0; i < samples.size(); ++i) {
-    energy += samples[i] * samples[i];
-    if (i >= kLoudnessWindow) energy -= samples[i - kLoudnessWindow] * samples[i - kLoudnessWindow];
-    most = std::max(most, energy);
-  }
-  return std::sqrt(most / kLoudnessWindow);
-}
+float DecibelsToGain(float decibels) { return std::pow(10.0F, decibels / 20); }
 
 }  // namespace
 
@@ -89,14 +80,19 @@ void Track::AddRoom(float amount) {
   }
 }
 
-Samples Track::Finish() {
-  const float gain = kLoudness / LoudestStretch(samples_);
-  Samples finished(samples_.size());
-  for (std::size_t i = 0; i < finished.size(); ++i) {
-    finished[i] =
-        kCeiling * std::tanh(samples_[i] * gain / kCeiling) * EdgeFade(i, finished.size());
+Samples Track::Ceiled(float gain) const {
+  Samples ceiled(samples_.size());
+  for (std::size_t i = 0; i < ceiled.size(); ++i) {
+    ceiled[i] = kCeiling * std::tanh(samples_[i] * gain / kCeiling) * EdgeFade(i, ceiled.size());
   }
-  return finished;
+  return ceiled;
+}
+
+// The ceiling takes a little off the sharpest sounds, so the level is measured again beneath it.
+Samples Track::Finish() {
+  float gain = DecibelsToGain(kLoudness - LoudnessOf(samples_, Listener::kPhoneSpeaker));
+  gain *= DecibelsToGain(kLoudness - LoudnessOf(Ceiled(gain), Listener::kPhoneSpeaker));
+  return Ceiled(gain);
 }
 
 }  // namespace rimguard::sounds

@@ -66,7 +66,7 @@ class Track {
 
   // The echoes of a hall; 0.3 is a lot.
   void AddRoom(float amount);
-  // Brings it to the loudness that all sounds share, with silence at both ends.
+  // Brings it to the loudness that all sounds share on a phone, with silence at both ends.
   Samples Finish();
 
  private:
@@ -74,6 +74,8 @@ class Track {
     return static_cast<std::size_t>(seconds * kSampleRate);
   }
   static float EdgeFade(std::size_t index, std::size_t count);
+  // Amplified, bent softly below the ceiling, and faded in and out at its ends.
+  Samples Ceiled(float gain) const;
 
   Samples samples_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace rimguard {
 namespace {
@@ -19,7 +20,7 @@ float Limited(float sample) {
 }  // namespace
 
 const Samples& Mixer::Clip::Made() {
-  if (samples.empty()) samples = sound();
+  if (!std::exchange(made, true)) samples = sound();
   return samples;
 }
 
@@ -32,25 +33,34 @@ Mixer::Clip& Mixer::ClipOf(Sound sound) {
 }
 
 void Mixer::Play(Sound sound, float volume) {
-  Clip& clip = ClipOf(sound);
-  std::erase_if(voices_, [&](const Voice& old) { return old.clip == &clip && old.position == 0; });
-  for (Voice& voice : voices_) voice.yielding |= voice.clip == &clip;
-  voices_.push_back({&clip, volume});
+  if (!listening_) return;
+  const Samples& samples = ClipOf(sound).Made();
+  const std::lock_guard lock(mutex_);
+  std::erase_if(voices_, [&](const Voice& old) { return old.sound == sound && old.position == 0; });
+  for (Voice& voice : voices_) voice.yielding |= voice.sound == sound;
+  voices_.push_back({&samples, sound, volume});
 }
 
 bool Mixer::IsPlaying(Sound sound) const {
+  const std::lock_guard lock(mutex_);
   return std::any_of(voices_.begin(), voices_.end(),
-                     [sound](const Voice& voice) { return voice.clip->sound == sound; });
+                     [sound](const Voice& voice) { return voice.sound == sound; });
+}
+
+void Mixer::SetPaused(Pause reason, bool paused) {
+  const unsigned bit = 1U << static_cast<unsigned>(reason);
+  const std::lock_guard lock(mutex_);
+  pauses_ = paused ? pauses_ | bit : pauses_ & ~bit;
 }
 
 void Mixer::PrepareOne() {
-  const auto unmade = std::find_if(clips_.begin(), clips_.end(),
-                                   [](const Clip& clip) { return clip.samples.empty(); });
+  const auto unmade =
+      std::find_if(clips_.begin(), clips_.end(), [](const Clip& clip) { return !clip.made; });
   if (unmade != clips_.end()) unmade->Made();
 }
 
 void Mixer::AddVoice(Voice& voice, std::span<float> output) {
-  const Samples& samples = voice.clip->Made();
+  const Samples& samples = *voice.samples;
   for (float& sum : output) {
     if (voice.position == samples.size()) voice.volume = 0;
     if (voice.volume <= 0) return;
@@ -59,14 +69,25 @@ void Mixer::AddVoice(Voice& voice, std::span<float> output) {
   }
 }
 
+std::size_t Mixer::FollowGain(std::size_t count) {
+  const float target = pauses_ != 0 ? 0 : masterVolume.load();
+  gains_.resize(count);
+  std::size_t played = count;
+  for (std::size_t i = 0; i < count; ++i) {
+    gain_ += std::clamp(target - gain_, -kFadePerSample, kFadePerSample);
+    gains_[i] = gain_;
+    if (pauses_ != 0 && gain_ <= 0) played = std::min(played, i);
+  }
+  return played;
+}
+
 void Mixer::Mix(std::span<float> output) {
   std::fill(output.begin(), output.end(), 0.0F);
-  for (Voice& voice : voices_) AddVoice(voice, output);
+  const std::lock_guard lock(mutex_);
+  const std::span<float> played = output.first(FollowGain(output.size()));
+  for (Voice& voice : voices_) AddVoice(voice, played);
   std::erase_if(voices_, [](const Voice& voice) { return voice.volume <= 0; });
-  for (float& sample : output) {
-    gain_ += std::clamp(masterVolume - gain_, -kFadePerSample, kFadePerSample);
-    sample = Limited(sample * gain_);
-  }
+  for (std::size_t i = 0; i < output.size(); ++i) output[i] = Limited(output[i] * gains_[i]);
 }
 
 }  // namespace rimguard

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <deque>
+#include <mutex>
 #include <span>
 #include <vector>
 
@@ -14,17 +16,28 @@ using Samples = std::vector<float>;
 // A sound is the function that makes it. The mixer calls it at most once, and only if it is heard.
 using Sound = Samples (*)();
 
-// Sums the sounds that are playing. Without a device to pull on Mix() it does no work at all.
+// Sums the sounds that are playing. A device pulls on Mix() from a thread of its own, so that a
+// long frame never leaves it waiting; everything else is called from the frame. Without a device
+// it does no work at all.
 class Mixer {
  public:
-  float masterVolume = 1;
+  // Why the sounds may be held. While either holds, what is playing falls silent within a few
+  // milliseconds and stands still, to go on from there once neither does.
+  enum class Pause { kGame, kApp };
+
+  // Followed over a few milliseconds; 0 is silence.
+  std::atomic<float> masterVolume = 1;
 
   // Asks for the sound to be made in a quiet moment, ahead of its first Play().
   void Expect(Sound sound) { ClipOf(sound); }
   // Starts it, over whatever is playing. A sound that is already playing starts again.
   void Play(Sound sound, float volume = 1);
   bool IsPlaying(Sound sound) const;
+  void SetPaused(Pause reason, bool paused);
 
+  // A device will pull on Mix(). Until then Play() does nothing; from then on it makes the sound
+  // if it has not been made, so that Mix() never waits for one.
+  void Listen() { listening_ = true; }
   // Fills `output` with what comes next.
   void Mix(std::span<float> output);
   // Makes at most one of the expected sounds.
@@ -34,11 +47,13 @@ class Mixer {
   struct Clip {
     Sound sound = nullptr;
     Samples samples;
+    bool made = false;
 
     const Samples& Made();
   };
   struct Voice {
-    Clip* clip = nullptr;
+    const Samples* samples = nullptr;
+    Sound sound = nullptr;
     float volume = 1;
     std::size_t position = 0;
     // Replaced by a newer start of its sound, and fading out so as not to click.
@@ -46,12 +61,21 @@ class Mixer {
   };
 
   Clip& ClipOf(Sound sound);
+  // Fills gains_ for the next `count` samples, and gives how many of them the voices play.
+  std::size_t FollowGain(std::size_t count);
   static void AddVoice(Voice& voice, std::span<float> output);
 
+  // Only the frame touches the clips, and a clip's samples are made before a voice plays them.
   std::deque<Clip> clips_;
+  bool listening_ = false;
+
+  // The rest is shared with the device's thread.
+  mutable std::mutex mutex_;
   std::vector<Voice> voices_;
-  // Follows `masterVolume` over a few milliseconds.
+  unsigned pauses_ = 0;
+  // Follows `masterVolume`, or 0 while paused, over a few milliseconds.
   float gain_ = 0;
+  Samples gains_;
 };
 
 }  // namespace rimguard

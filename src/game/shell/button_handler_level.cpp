@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/audio/mixer.h"
 #include "game/level/energy_bar_controller.h"
 #include "game/level/game_controller.h"
 #include "game/level/game_play_panel_controller.h"
@@ -67,9 +68,10 @@ bool ButtonHandler::IsPaused() const {
   return pausePanel->shown() || (settingsPanel->shown() && lastPanel_ == pausePanel);
 }
 
-// Whatever else this frame did to the time, nothing moves behind a pause.
+// Whatever else this frame did to the time, nothing moves or sounds behind a pause.
 void ButtonHandler::OnLateUpdate() {
   if (IsPaused()) clock().scale = 0;
+  world().Shared<Mixer>().SetPaused(Mixer::Pause::kGame, IsPaused());
 }
 
 void ButtonHandler::PauseGame() {
