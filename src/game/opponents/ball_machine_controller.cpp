@@ -42,7 +42,7 @@ void BallMachineController::OnStart() {
 void BallMachineController::OnUpdate() {
   if (!shoot_ && level().isGameStarted) {
     shoot_ = true;
-    if (InScene(Scene::kBallMachine)) quests().SetPlayedBallMachineLevel();
+    quests().SetPlayedLevelOfType(levelType().scene);
     Run(HandleShoot());
   }
   if (counter == tuning().ballMachineBallCount) ScheduleLevelFinish();

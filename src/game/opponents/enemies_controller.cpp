@@ -58,8 +58,7 @@ float EnemiesController::TakeShooterLocation() {
 
 Sequence EnemiesController::WaitForLevelStart() {
   co_await Until([this] { return level().isGameStarted; });
-  if (InScene(Scene::kDunkLevel)) quests().SetPlayedDunkLevel();
-  if (InScene(Scene::kAlleyOop)) quests().SetPlayedAlleyOopLevel();
+  quests().SetPlayedLevelOfType(levelType().scene);
   handlerSequence_ = Run(HandleTurn());
 }
 

@@ -108,10 +108,7 @@ void ButtonHandler::LevelCompleted(std::string_view levelCompleteType) {
 
 void ButtonHandler::CountWinForQuests() {
   quests().SetPlayedLevelCount();
-  if (InScene(Scene::kBoss)) quests().SetBeatedBossCount();
-  if (InScene(Scene::kDunkLevel)) quests().SetCompletedDunkLevel();
-  if (InScene(Scene::kAlleyOop)) quests().SetCompletedAlleyOopLevel();
-  if (InScene(Scene::kBallMachine)) quests().SetCompletedBallMachineLevel();
+  quests().SetCompletedLevelOfType(levelType().scene);
   if (saved().level() % GameController::kLevelsPerCourt == 0) quests().SetCompletedCourts();
 }
 
