@@ -10,6 +10,10 @@ endfunction()
 # Makes all of src/<name> a library.
 function(add_floor name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
+  # The web build has no threads: what needs one lives in a folder named threaded/.
+  if(EMSCRIPTEN)
+    list(FILTER sources EXCLUDE REGEX "/threaded/")
+  endif()
   add_library(${name} STATIC ${sources})
   add_door(${name})
   target_link_libraries(${name} ${ARGN})

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
+#include "content/characters/body_mesh.h"
 #include "content/characters/character.h"
+#include "content/characters/skeleton.h"
 #include "content/characters/wardrobe.h"
 #include "content/props/ball_look.h"
 #include "engine/render/mesh_renderer.h"
@@ -117,6 +120,21 @@ TEST(Looks, ShadowsAreCastByCoarserCopiesExceptCloseUp) {
   DressBall(ball, 1);
   ASSERT_TRUE(ball.shadowMesh);
   EXPECT_LT(ball.shadowMesh->triangleCount(), ball.mesh->triangleCount() / 2);
+}
+
+// A longer trunk carries the head up with it, and a shorter one lowers it: a build can make a
+// player taller or shorter on the one skeleton.
+TEST(Looks, TheTrunksLengthCarriesTheHead) {
+  const Json pieces = ParseAsset("characters/pieces/body.json");
+  const auto topOf = [&](float trunk) {
+    const Json look = {{"wear", {{"head", "head"}}},
+                       {"paints", {{"skin", "#c98552"}}},
+                       {"build", {{"chest", {1, trunk, 1}}}}};
+    return BuildBodyMesh(look, pieces)->bounds.max.y;
+  };
+  const float neck = kSkeleton[bone::kHead].position.y - kSkeleton[bone::kChest].position.y;
+  EXPECT_NEAR(topOf(1.2F) - topOf(1), 0.2F * neck, 0.002F);
+  EXPECT_NEAR(topOf(0.8F) - topOf(1), -0.2F * neck, 0.002F);
 }
 
 }  // namespace

@@ -51,6 +51,23 @@ TEST_F(CameraTest, BlendsToTheNewestVirtualCameraAndCutsBack) {
   EXPECT_EQ(DistanceTo(Vec3(0)), 0);
 }
 
+// It turns to face the middle of its points, and back to its own rotation once they are gone.
+TEST_F(CameraTest, AimsAtTheMiddleOfItsPointsAndLetsGoOfThem) {
+  first.object().SetRotation(Euler(15, 205, 0));
+  first.aimAt = {{-4, 3, 10}, {4, -3, 10}};
+  Wait(2);
+  EXPECT_LT(glm::distance(eye.forward(), Vec3(0, 0, 1)), 1e-3F);
+
+  first.aimShare = 0.5F;
+  Wait(2);
+  const Vec3 halfWay = glm::slerp(Euler(15, 205, 0), Quat(1, 0, 0, 0), 0.5F) * Vec3(0, 0, 1);
+  EXPECT_LT(glm::distance(eye.forward(), halfWay), 1e-3F);
+
+  first.aimAt.clear();
+  Wait(2);
+  EXPECT_LT(glm::distance(eye.forward(), Euler(15, 205, 0) * Vec3(0, 0, 1)), 1e-3F);
+}
+
 // A phone narrower than the reference keeps the angle across; a wider screen, a tablet, keeps the
 // reference's angle from top to bottom and sees more at the sides.
 TEST_F(CameraTest, KeepsTheAngleAcrossOnNarrowPhonesAndTheAngleUpOnWiderScreens) {

@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fmt/ranges.h>
+
 #include "captured_log.h"
 #include "game/common/first_arrays.h"
 #include "game/common/migration.h"
+#include "game/common/save_check.h"
 #include "game/common/saved_keys.h"
 #include "game/common/stored_array.h"
 #include "services/built_in/calendars.h"
@@ -29,7 +32,7 @@ class SavedStateTest : public testing::Test {
 
   CapturedLog log;
   MemoryFiles files;
-  SaveFile file{files, "save"};
+  SaveFile file{files, "save", IsSaveOfThisGame};
   JsonPreferences preferences{file};
   SimulatedCalendar calendar{*ParseDateTime("2026-03-01T12:00:00"), 3600};
   SavedState saved{preferences, calendar};
@@ -136,6 +139,91 @@ TEST_F(SavedStateTest, TheStampDecidesWhichStepsRun) {
     EXPECT_EQ(saved.GetFloat(key::kVersion), save.finalStamp) << save.stamp;
     EXPECT_EQ(saved.GetInt("AchivementsTotalBlocks"), save.blocks) << save.stamp;
     EXPECT_EQ(saved.gems(), 70);
+  }
+}
+
+// Stored forms as the rows below spell them: flags as T and F, int arrays as a list, else the
+// value.
+constexpr std::string_view kAbsent = "absent";
+
+std::string Flags(std::string_view start, int falses) {
+  return std::string(start) + std::string(falses, 'F');
+}
+
+std::string Zeros(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += i == 0 ? "0" : ",0";
+  return text;
+}
+
+void Store(SavedState& saved, std::string_view key, std::string_view form) {
+  if (form == kAbsent) return saved.Delete(key);
+  if (!FirstBools(key).empty()) {
+    std::vector<bool> flags;
+    for (const char flag : form) flags.push_back(flag == 'T');
+    return saved.SetBools(key, flags);
+  }
+  saved.SetInt(key, std::stoi(std::string(form)));
+}
+
+std::string Stored(const SavedState& saved, std::string_view key) {
+  if (!saved.Has(key)) return std::string(kAbsent);
+  if (!FirstBools(key).empty()) {
+    std::string flags;
+    for (const bool flag : DecodeBools(key, saved.GetString(key))) flags += flag ? 'T' : 'F';
+    return flags;
+  }
+  if (!FirstInts(key).empty())
+    return fmt::format("{}", fmt::join(DecodeInts(key, saved.GetString(key)), ","));
+  return fmt::format("{}", saved.GetFloat(key));
+}
+
+// Each step, seen from a save of the version before it: what it leaves under a key that no later
+// step changes. The stamp 0 is a first install.
+TEST(Migration, EachStepBringsASaveOfTheVersionBeforeItUp) {
+  struct Row {
+    float stamp;
+    std::string_view key;
+    std::string before;
+    std::string after;
+  };
+  const std::string absent(kAbsent);
+  const Row rows[] = {
+      {0, key::kGems, absent, "0"},
+      {1.2F, key::kLevel, "0", "1"},
+      {1.3F, "Wrong Version 1.2 - 2.2 is corrected", absent, "1"},
+      {1.4F, "OwnedSleeves", absent, Flags("T", 11)},
+      {1.4F, "TutorialPlayed", "0", absent},
+      {1.5F, "OwnedHats", "FFFFFT", Flags("FFFFFT", 8)},
+      {1.6F, key::kCollectedKeyCount, absent, "0"},
+      {1.62F, key::kFanLevel, absent, "1"},
+      {1.64F, "totalVideosWatchedHats", absent, Zeros(18)},
+      {1.65F, "OwnedSneakers", Flags(Flags("", 12) + "T", 5), Flags(Flags("", 18) + "T", 6)},
+      {1.68F, "ShotAnimationIndex", absent, "0"},
+      {1.69F, "HalloweenLevelBlockRecord", absent, "0"},
+      {1.7F, key::kEnergyCapacity, absent, "3"},
+      {1.71F, key::kUpgradePanelCounter, "5", "0"},
+      {1.73F, key::kThreePointContestLevel, "2", "0"},
+      {1.77F, "AchivementsTotalBlocks", "40", "0"},
+      {1.79F, "AchivementsTotalBlocks", "40", "0"},
+      {1.8F, key::kOwnedMascots, absent, "TF"},
+      {1.81F, key::kHeightLevel, absent, "1"},
+      {1.83F, "OwnedChristmases", absent, Flags("", 6)},
+      {1.86F, key::kGems, "70", "70"},
+      {1.89F, key::kFanLevel, "3", "3"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.stamp << " " << row.key);
+    MemoryFiles files;
+    SaveFile file{files, "save", IsSaveOfThisGame};
+    JsonPreferences preferences{file};
+    const SimulatedCalendar calendar{DateTime{}};
+    SavedState saved{preferences, calendar};
+    if (row.stamp != 0) saved.SetFloat(key::kVersion, row.stamp);
+    Store(saved, row.key, row.before);
+    InitializeSavedState(saved, RemoteVariables());
+    EXPECT_EQ(Stored(saved, row.key), row.after);
+    EXPECT_EQ(saved.GetFloat(key::kVersion), 1.89F);
   }
 }
 

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/ui/image.h"
 #include "game/level/game_controller.h"
 #include "game/level/player_controller.h"
 #include "game/modes/dunk_contest_controller.h"
+#include "game/modes/dunk_contest_panel_controller.h"
 #include "play/bonus_play.h"
 
 namespace rimguard {
@@ -161,6 +163,22 @@ TEST(DunkContest, EveryVideoCountsForTheMoveThatAskedForIt) {
   EXPECT_TRUE(play.saved().GetBoolAt(key::kOwnedDunkContests, 4));
   EXPECT_EQ(play.saved().gems(), 0);
   EXPECT_TRUE(play.IsShown("dunkContestPanel"));
+}
+
+// The kit's grey marks a price that the gems cannot pay, and follows the balance.
+TEST(DunkContest, APriceTheGemsCannotPayIsGrey) {
+  Playtest play(Contest(0));
+  play.saved().AddGems(600);
+  play.Run("until OpenDunkContestPanel\ntap OpenDunkContestPanel");
+  const auto& moves = *play.world().First<DunkContestPanelController>();
+  const auto grey = [&](int move) {
+    return moves.dunkTypeButtons[move].priceLook->Get<Image>()->sprite.grey;
+  };
+  EXPECT_FALSE(grey(1));
+  EXPECT_TRUE(grey(4));
+  play.Run("tap OpenDunk:1\nwait 0.1");
+  EXPECT_EQ(play.saved().gems(), 100);
+  EXPECT_TRUE(grey(2));
 }
 
 }  // namespace

@@ -2,41 +2,120 @@
 
 #include <algorithm>
 
-#include "engine/input/screen.h"
 #include "engine/render/camera.h"
-#include "game/opponents/trampoline_player_controller.h"
+#include "engine/ui/rect.h"
+#include "game/common/character_rig.h"
+#include "game/level/game_play_panel_controller.h"
+#include "game/modes/dunk_contest_controller.h"
+#include "game/opponents/dunker_target_controller.h"
+#include "game/opponents/opponent.h"
+#include "play/bonus_play.h"
 #include "play/level_play.h"
 
 namespace rimguard {
 namespace {
 
-// How high on the screen, as a share of its height from the bottom, the trampoline dunkers' raised
-// hands come during the first launch of a level that nobody defends.
-float HighestHands(glm::ivec2 size) {
-  Playtest play({.tuning = R"({"new_level_order_version_1_77": "Tramboline",
-                               "Dunk Mode Active": false})",
-                 .size = size});
-  StartLevel(play);
-  EXPECT_TRUE(play.WaitFor([&] { return LevelOf(play).shotNumber > 0; }));
-  float highest = 0;
+// From the head bone to the top of the hair, and from the hint's foot to its tip, at play scale.
+constexpr float kCrown = 0.55F;
+constexpr float kHintTip = 1;
+
+// The highest that the heads and hands of the player and the rivals, and the ring's cue, come on
+// the screen, in canvas units above the lower edge of the ball counters: below zero, none is ever
+// under them. With `bot` off, the level plays on by itself as it does before the first touch.
+float HighestOverCounters(Playtest& play, bool bot, float seconds) {
+  const auto& panel = *play.world().First<GamePlayPanelController>();
+  const float counters = RectOf(*panel.BallShadows).frame().Bounds().min.y;
+  float highest = -1e4F;
+  const auto watch = [&](Vec3 point) {
+    const Vec3 seen = Camera::Main(play.world())->WorldToCanvas(point);
+    if (seen.z > 0) highest = std::max(highest, seen.y - counters);
+  };
+  Bot player(play.world());
   play.WaitFor(
       [&] {
-        const Camera& camera = *Camera::Main(play.world());
-        play.world().ForEach<TrampolinePlayerController>([&](TrampolinePlayerController& dunker) {
-          const Vec3 hands = dunker.object().position() + Vec3(0, 2.6F, 0);
-          const Vec3 seen = camera.WorldToCanvas(hands);
-          if (seen.z > 0) highest = std::max(highest, seen.y);
+        if (bot) player.Act();
+        play.world().ForEach<CharacterRig>([&](CharacterRig& rig) {
+          const Object& root = rig.object();
+          if (root.Get<Opponent>() || root.Get<PlayerController>()) {
+            watch(rig.head->position() + Vec3(0, kCrown, 0));
+            watch(rig.leftHand->position());
+            watch(rig.rightHand->position());
+          }
         });
-        return LevelOf(play).shotNumber > 1;
+        play.world().ForEach<DunkerTargetController>([&](DunkerTargetController& ring) {
+          if (ring.hint->shown()) watch(ring.hint->position() + Vec3(0, kHintTip, 0));
+        });
+        return false;
       },
-      3);
-  return highest / play.world().Shared<Screen>().size().y;
+      seconds);
+  return highest;
 }
 
-TEST(Framing, TheTrampolineLaunchStaysBelowTheCountersOnEveryShape) {
+// The levels in which someone leaps high: the trampoline dunkers, the attacker who leaps into the
+// ring, and the defender who jumps to meet his shot.
+TEST(Framing, NothingThePlayerNeedsGoesUnderTheCountersOnAnyShape) {
+  for (const char* type : {"Tramboline", "Dunk", "Shot"}) {
+    for (const glm::ivec2 size :
+         {glm::ivec2(540, 960), glm::ivec2(720, 960), glm::ivec2(540, 1260)}) {
+      for (const bool bot : {false, true}) {
+        Playtest play({.tuning = fmt::format(R"({{"new_level_order_version_1_77": "{}",
+                                                 "Dunk Mode Active": false}})",
+                                             type),
+                       .size = size});
+        StartLevel(play);
+        EXPECT_LT(HighestOverCounters(play, bot, 12), 0)
+            << type << " " << size.x << "x" << size.y << (bot ? " played" : " idle");
+      }
+    }
+  }
+}
+
+// Through a perfect windmill, up to the judges' votes: the hoop and the whole of the player stay in
+// the picture, and in the air he stands a good part of a phone's width tall.
+TEST(Framing, TheContestsDunkFillsThePictureWithTheHoopInIt) {
   for (const glm::ivec2 size :
        {glm::ivec2(540, 960), glm::ivec2(720, 960), glm::ivec2(540, 1260)}) {
-    EXPECT_LT(HighestHands(size), 0.9F) << size.x << "x" << size.y;
+    Playtest play({.level = 14,
+                   .prepareSave =
+                       [](SavedState& saved) { saved.SetBoolAt(key::kOwnedDunkContests, 3, true); },
+                   .tuning = R"({"new_level_order_version_1_77": "Normal",
+                                 "Dunk Mode Active": false, "use_only_dunk_contest": true})",
+                   .size = size});
+    play.Run("until OpenDunkContestPanel\ntap OpenDunkContestPanel\ntap OpenDunk:3");
+    auto& contest = *LevelOf(play).player->object().Get<DunkContestController>();
+    const CharacterRig& rig = *LevelOf(play).player->rig;
+    const Vec2 screen = play.world().Shared<Screen>().size();
+    // The cut to the contest's camera settles before the run-up.
+    play.Wait(1);
+    bool inView = true;
+    float tallest = 0;
+    const auto watch = [&] {
+      const Camera& camera = *Camera::Main(play.world());
+      const Vec3 rim = camera.WorldToCanvas(kFarHoopPoint);
+      const Vec3 head = camera.WorldToCanvas(rig.head->position() + Vec3(0, kCrown, 0));
+      const Vec3 feet = camera.WorldToCanvas(rig.object().position());
+      for (const Vec3& seen : {rim, head, feet}) {
+        inView = inView && seen.z > 0 && seen.x > 0 && seen.x < screen.x && seen.y > 0 &&
+                 seen.y < screen.y;
+      }
+      if (rig.object().position().y > 2)
+        tallest = std::max(tallest, (head.y - feet.y) / Screen::kReferenceSize.x);
+    };
+    for (int tap = 0; tap < 3; ++tap) {
+      play.WaitFor([&] {
+        watch();
+        return static_cast<bool>(contest.tap.Bar);
+      });
+      ASSERT_TRUE(TapBarAt(play, contest.tap, 0));
+    }
+    play.WaitFor(
+        [&] {
+          watch();
+          return LevelOf(play).cameraBrain->live() != LevelOf(play).virtualCamera.get();
+        },
+        10);
+    EXPECT_TRUE(inView) << size.x << "x" << size.y;
+    EXPECT_GT(tallest, 0.3F) << size.x << "x" << size.y;
   }
 }
 

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "game/common/first_arrays.h"
+#include "game/common/saved_keys.h"
 #include "game/common/stored_array.h"
 #include "game/common/tuning_keys.h"
 #include "playtest/playtest.h"
+#include "playtest/valuables.h"
 
 // Hostile tuning and damaged saves: the game starts and plays on, and a good save stays good.
 namespace rimguard {
@@ -171,6 +173,46 @@ TEST(Fuzz, HostileStoredArraysNeitherStopNorBreakTheGame) {
     Playtest play({.saveFile = path.string(), .tuningFile = kEverything});
     EXPECT_NO_THROW(VisitTheMenusPanels(play)) << play.State();
     PlayOnAcrossARelaunch(play, path, seed);
+  }
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream file(path);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// A save the game itself wrote, with one key at a time of a type the game never writes there: the
+// next start keeps everything of value that the file still holds, and all of the last good copy
+// when the garbled key is the version.
+TEST(Fuzz, EachGarbledKeyOfAWrittenSaveCostsNothingElse) {
+  const std::filesystem::path folder = testing::TempDir() + "garbled-keys";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path path = folder / "save.json";
+  {
+    Playtest first({.level = 9,
+                    .prepareSave =
+                        [](SavedState& saved) {
+                          saved.SetInt(key::kGems, 4321);
+                          saved.SetInt(key::kCollectedKeyCount, 2);
+                          saved.SetBoolAt("OwnedHats", 3, true);
+                        },
+                    .saveFile = path.string()});
+    first.Wait(1);
+  }
+  const std::string good = ReadText(path);
+  const std::string backup = ReadText(path.string() + ".backup");
+  const Json written = Json::parse(good);
+  for (const auto& [name, value] : written.items()) {
+    SCOPED_TRACE(name);
+    Json garbled = written;
+    garbled[name] = value.is_string() ? Json(7) : Json("x");
+    std::ofstream(path) << garbled.dump();
+    std::ofstream(path.string() + ".backup") << backup;
+    const bool isVersion = name == key::kVersion;
+    const SaveReader held(isVersion ? good : garbled.dump());
+    Playtest play({.saveFile = path.string()});
+    EXPECT_EQ(ValuablesDiffer(held.saved(), play.saved()), "");
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "content/characters/dresser.h"
 #include "engine/physics/contact.h"
 #include "game/common/tags.h"
 #include "game/level/ball_controller.h"
@@ -134,6 +135,22 @@ TEST(Opponents, TheLineKeepsItsRhythm) {
   ASSERT_EQ(static_cast<int>(commits.size()), line);
   for (int k = 0; k < line; ++k) EXPECT_NEAR(commits[k], 2 + 3.75 * k, 0.05) << k;
   EXPECT_NEAR(play.world().clock().now() - start - commits.back(), 4, 0.05);
+}
+
+// The queue draws its rivals at random, and whoever stands next to whom, they look unlike.
+TEST(Opponents, NoTwoNeighboursInALineLookAlike) {
+  for (int level = 2; level <= 9; ++level) {
+    Playtest play({.level = level, .tuning = NormalLevels()});
+    play.Until("StartGame");
+    const std::vector<Ref<Opponent>>& line = LevelOf(play).queue->allEnemies;
+    ASSERT_GE(line.size(), 2U);
+    for (std::size_t k = 1; k < line.size(); ++k) {
+      const auto look = [&](std::size_t at) {
+        return dynamic_cast<const Dresser&>(*line[at]->rig->outfit).attire.look;
+      };
+      EXPECT_NE(look(k - 1), look(k)) << "level " << level << ", places " << k - 1 << " and " << k;
+    }
+  }
 }
 
 TEST(Opponents, APlayerWhoDoesNothingGetsEachLevelsOutcome) {

@@ -35,7 +35,9 @@ void OpenQuests(Playtest& play) {
 TEST(QuestPanels, AClaimIsPaidOnlyWithItsChestAndAQuitInBetweenLeavesItOpen) {
   Playtest play(DoneQuests());
   OpenQuests(play);
-  play.Run("tap GiveNormalReward:0\nwait 3");
+  play.Run("tap GiveNormalReward:0\nwait 0.1");
+  EXPECT_THAT(play.ShownTexts(), Contains("Bronze Chest"));
+  play.Run("wait 3");
   EXPECT_THAT(play.ShownPanels(), ElementsAre("openChestPanel"));
   play.Relaunch();
   OpenQuests(play);
@@ -244,6 +246,28 @@ TEST(QuestPanels, TheSilverChestBeatsOnlyOnceTheBarIsFull) {
       EXPECT_FLOAT_EQ(before, 0.75F);
     }
   }
+}
+
+}  // namespace
+}  // namespace rimguard
+
+namespace rimguard {
+namespace {
+
+// A stored list longer than the six items, its extra flag clear, still has nothing left to win.
+TEST(QuestPanels, AnItemAchievementWithEveryItemOwnedPaysGemsWhateverTheStoredLength) {
+  Playtest play({.level = 300,
+                 .prepareSave =
+                     [](SavedState& saved) {
+                       std::vector<bool> owned(7, true);
+                       owned.back() = false;
+                       saved.SetBools("OwnedAchievements", owned);
+                     },
+                 .tuning = NormalLevels(R"("open_achievements": true)")});
+  play.Run("until startPanel\ntap OpenDailyQuestsPanel\nwait 0.5\ntap ChangePanel\nwait 0.5");
+  play.Run("tap GiveReward:3\nuntil CollectBigReward 7\ntap CollectBigReward\nwait 0.5");
+  EXPECT_EQ(play.saved().gems(), 10000);
+  EXPECT_THAT(play.ShownPanels(), ElementsAre("achievementsPanel"));
 }
 
 }  // namespace

@@ -112,6 +112,41 @@ TEST(Shop, TooFewGemsOrNothingLeftToUnlockChangesNothing) {
   EXPECT_THAT(play.log(), Contains(HasSubstr("false category")));
 }
 
+// A balance of exactly the price buys, and leaves nothing.
+TEST(Shop, ExactlyThePriceBuysARandomUnlock) {
+  struct Row {
+    std::string side;
+    std::string tab;
+    std::string category;
+    MainCategories shelf;
+    int price;
+  };
+  using M = MainCategories;
+  const Row rows[] = {
+      {"ChangeMainTab:0", "ChangeTab:1", "Player", M::Player, 600},
+      {"ChangeMainTab:1", "ChangeTab:2", "Star Sneaker", M::Sneaker, 600},
+      {"ChangeMainTab:9", "ChangeTab:6", "Star Ball", M::Ball, 300},
+      {"ChangeMainTab:2", "ChangeTab:12", "Hat", M::Hat, 600},
+      {"ChangeMainTab:2", "ChangeTab:11", "Bag", M::Bag, 600},
+      {"ChangeMainTab:2", "ChangeTab:13", "Sleeve", M::Sleeve, 600},
+      {"ChangeMainTab:14", "ChangeTab:14", "Hoop", M::Hoop, 700},
+      {"ChangeMainTab:14", "ChangeTab:15", "Sticker", M::Sticker, 700},
+      {"ChangeMainTab:18", "", "Christmas", M::Christmas, 2000},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.category);
+    Playtest play(
+        WithGems(row.price, fmt::format(R"({}, "use_rewarded_christmas_items": false)", kAllTabs)));
+    OpenShop(play);
+    const int owned = Owned(play, row.shelf);
+    play.Tap(row.side);
+    if (!row.tab.empty()) play.Tap(row.tab);
+    play.Run("tap BuyRandomItem:" + row.category + "\nwait 1.6");
+    EXPECT_EQ(play.saved().gems(), 0);
+    EXPECT_EQ(Owned(play, row.shelf), owned + 1);
+  }
+}
+
 // Every shown flag is set, and the achievements owned, so that every slot can be pressed once it
 // is on screen.
 PlaytestOptions AllShown(std::string_view tuning = kAllTabs) {

@@ -23,7 +23,8 @@ struct SaleStart {
 // A new number starts a sale only once the last one has run out, and a running one keeps its end.
 TEST(StartScreen, ASaleCountsDownAndANewNumberNeverCutsARunningOneShort) {
   const std::string save = testing::TempDir() + "sales.json";
-  std::filesystem::remove(save);
+  // Its last good copy too, which would come back in its place.
+  for (const std::string& file : {save, save + ".backup"}) std::filesystem::remove(file);
   for (const SaleStart& start : {SaleStart{1, 0, "24:59:59"}, SaleStart{2, 2, "22:59:59"},
                                  SaleStart{3, 26, "24:59:59"}, SaleStart{3, 52, ""}}) {
     SCOPED_TRACE(start.hours);

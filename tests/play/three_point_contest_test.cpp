@@ -71,6 +71,22 @@ TEST(ThreePointContest, FourWonRoundsComeBackToTheFirst) {
   }
 }
 
+// A won round pays its own entry of the earnings, whichever round it was.
+TEST(ThreePointContest, EachWonRoundPaysItsOwnEarning) {
+  struct Row {
+    int round;
+    int gems;
+  };
+  for (const Row& row : {Row{0, 250}, Row{1, 500}, Row{2, 750}, Row{3, 1000}}) {
+    SCOPED_TRACE(row.round);
+    Playtest play(Contest(row.round, R"(, "three_point_contest_thresholds": "0,0,0,0")"));
+    Enter(play);
+    ShootAll(play, kRed);
+    play.Run("until GetLevelEarning 20\ntap GetLevelEarning\nuntil Claim3PointContestLevel 20");
+    EXPECT_EQ(play.saved().gems(), row.gems);
+  }
+}
+
 TEST(ThreePointContest, ALostRoundNamesItselfAndARestartRunsWithNoPanelOverIt) {
   Playtest play(Contest(2));
   Enter(play);
@@ -132,6 +148,21 @@ TEST(ThreePointContest, TheRoundSelectorPassesWonRoundsAndLocksTheRest) {
               ElementsAre("CloseThreePointContestOfferPanel", "Claim3PointContestLevel"));
   play.Run("tap CloseThreePointContestOfferPanel");
   EXPECT_TRUE(play.IsShown("startPanel"));
+}
+
+// The round to play is the panel's main action, and lies in the lower half on every shape.
+TEST(ThreePointContest, TheRoundToPlayLiesInTheLowerHalf) {
+  for (const glm::ivec2 size :
+       {glm::ivec2(720, 960), glm::ivec2(540, 960), glm::ivec2(540, 1260)}) {
+    for (const int round : {0, 3}) {
+      PlaytestOptions options = Contest(round);
+      options.size = size;
+      Playtest play(options);
+      play.Run(
+          "until OpenThreePointContestOfferPanel\ntap OpenThreePointContestOfferPanel\nwait 1");
+      EXPECT_GT(play.Where("Claim3PointContestLevel").y, 0.5F) << size.x << "x" << size.y;
+    }
+  }
 }
 
 }  // namespace

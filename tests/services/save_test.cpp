@@ -2,23 +2,38 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 
 #include "captured_log.h"
 #include "services/built_in/json_preferences.h"
 #include "services/save/save_file.h"
+#include "services/threaded/background_save.h"
 
 namespace rimguard {
 namespace {
 
 using testing::AnyOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Key;
+using testing::Not;
 using testing::Pair;
 using testing::SizeIs;
+using testing::StartsWith;
 
 const std::string kOld = R"({"Level":1})";
 const std::string kNew = R"({"Level":2,"Gems":500})";
 const std::string kGarbled = R"({"Level":)";
+
+// The game's own check asks more; this one is enough to tell a save from other JSON.
+bool IsTestSave(const FlatJson& json) {
+  const auto level = json.values.find("Level");
+  return level != json.values.end() && std::holds_alternative<std::int64_t>(level->second);
+}
 
 // Fails its Nth operation, and after a kill every later one too. A failed write is torn.
 class FailingFiles final : public MemoryFiles {
@@ -47,39 +62,84 @@ class FailingFiles final : public MemoryFiles {
   }
 };
 
-// Runs `trial(files)` on a disk that holds kOld, once for each operation at which it can fail.
-template <class Trial>
-void FailEachOperation(Trial trial) {
-  const CapturedLog quiet;
+// Runs `trial(files, ...)` on a disk that holds kOld, once for each operation at which it can fail,
+// with what `before(files)` returns. Only the trial's operations fail.
+template <class Before, class Trial>
+void FailEachOperation(Before before, Trial trial) {
   for (const bool killed : {false, true}) {
     for (int n = 0;; ++n) {
       SCOPED_TRACE(testing::Message() << "operation " << n << (killed ? ", killed" : ""));
       FailingFiles files;
-      SaveFile(files, "save").Write(kOld);
+      SaveFile(files, "save", IsTestSave).Write(kOld);
+      auto&& prepared = before(files);
       files.operationsBeforeFailure = n;
       files.killed = killed;
-      trial(files);
+      trial(files, prepared);
       if (!files.hasFailed()) break;
     }
   }
 }
 
-std::string NextLaunchFinds(MemoryFiles files) { return SaveFile(files, "save").Load(); }
+template <class Trial>
+void FailEachOperation(Trial trial) {
+  FailEachOperation([](FailingFiles& /*files*/) { return 0; },
+                    [&trial](FailingFiles& files, int /*nothing*/) { trial(files); });
+}
 
-TEST(SaveFile, AnyFailedOperationLeavesTheOldSaveOrTheNew) {
+std::string NextLaunchFinds(MemoryFiles files) {
+  return SaveFile(files, "save", IsTestSave).Load();
+}
+
+// A write that failed or was cut short is no damage: the next start has nothing to recover.
+std::string NextLaunchQuietlyFinds(const MemoryFiles& files) {
+  EXPECT_THAT(files.contents, Not(Contains(Key(HasSubstr("damaged")))));
+  CapturedLog log;
+  std::string text = NextLaunchFinds(files);
+  EXPECT_THAT(log.Take(), IsEmpty());
+  return text;
+}
+
+// A launch that went well, before any failure.
+std::unique_ptr<SaveFile> Launched(FailingFiles& files) {
+  auto save = std::make_unique<SaveFile>(files, "save", IsTestSave);
+  EXPECT_EQ(save->Load(), kOld);
+  return save;
+}
+
+TEST(SaveFile, AnyFailedWriteLeavesTheOldSaveOrTheNewAndNothingToRecover) {
+  FailEachOperation(Launched, [](FailingFiles& files, std::unique_ptr<SaveFile>& save) {
+    const CapturedLog quiet;
+    const bool written = save->Write(kNew);
+    EXPECT_THAT(NextLaunchQuietlyFinds(files), AnyOf(kNew, written ? kNew : kOld));
+  });
+}
+
+TEST(SaveFile, AFailedReadAtLaunchCostsNothing) {
   FailEachOperation([](FailingFiles& files) {
-    SaveFile save(files, "save");
-    const bool loaded = save.Load() == kOld;
-    EXPECT_TRUE(loaded || files.killed);
-    const bool written = save.Write(kNew);
-    EXPECT_THAT(NextLaunchFinds(files), AnyOf(kNew, written ? kNew : kOld));
+    const CapturedLog quiet;
+    const std::string loaded = SaveFile(files, "save", IsTestSave).Load();
+    EXPECT_THAT(loaded, AnyOf(kOld, files.killed ? "{}" : kOld));
+    EXPECT_EQ(NextLaunchFinds(files), kOld);
+  });
+}
+
+// The writer's thread makes the text and writes it; the frame only hands it over.
+TEST(BackgroundSave, AnyFailedWriteLeavesTheOldSaveOrTheNewAndNothingToRecover) {
+  FailEachOperation(Launched, [](FailingFiles& files, std::unique_ptr<SaveFile>& file) {
+    const CapturedLog quiet;
+    {
+      BackgroundSave save(*file);
+      EXPECT_TRUE(save.Write([] { return kNew; }));
+    }
+    EXPECT_THAT(NextLaunchQuietlyFinds(files), AnyOf(kNew, kOld));
   });
 }
 
 TEST(SaveFile, AnyFailureDuringRecoveryKeepsTheDamagedFileAndAGoodSave) {
   FailEachOperation([](FailingFiles& files) {
+    const CapturedLog quiet;
     files.contents["save"] = kGarbled;
-    const bool restored = SaveFile(files, "save").Load() == kOld;
+    const bool restored = SaveFile(files, "save", IsTestSave).Load() == kOld;
     EXPECT_THAT(files.contents, Contains(Pair(testing::_, kGarbled)));
     EXPECT_THAT(files.contents, Contains(Pair(testing::_, kOld)));
     // Only a backup that could not be read either is left for the player to put back.
@@ -92,22 +152,78 @@ TEST(SaveFile, AnyFailureDuringRecoveryKeepsTheDamagedFileAndAGoodSave) {
 TEST(SaveFile, EachDamagedSaveIsKeptAsideAndTheLastGoodOneComesBack) {
   CapturedLog log;
   MemoryFiles files;
-  SaveFile(files, "save").Write(kNew);
+  SaveFile(files, "save", IsTestSave).Write(kNew);
   int copy = 0;
-  for (const std::string damage : {"", R"({"Level":)", "[1]", "7", R"({"a":{}})", "\xff\xfe"}) {
+  for (const std::string damage : {"", R"({"Level":)", "[1]", "7", R"({"a":{}})", "\xff\xfe", "{}",
+                                   R"({"a":1})", R"({"Level":"2","Gems":"500"})"}) {
+    SCOPED_TRACE(damage);
     files.contents["save"] = damage;
-    EXPECT_EQ(SaveFile(files, "save").Load(), kNew);
+    EXPECT_EQ(SaveFile(files, "save", IsTestSave).Load(), kNew);
     EXPECT_EQ(files.contents["save"], kNew);
     EXPECT_EQ(files.contents.at("save.damaged-" + std::to_string(++copy)), damage);
-    EXPECT_THAT(log.Take(), SizeIs(1));
+    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("cannot be read")));
   }
+}
+
+TEST(SaveFile, AMissingSaveBesideAGoodCopyComesBackAndOnlyNeitherIsAFirstInstall) {
+  CapturedLog log;
+  MemoryFiles files;
+  SaveFile(files, "save", IsTestSave).Write(kNew);
+  files.contents.erase("save");
+  EXPECT_EQ(NextLaunchFinds(files), kNew);
+  EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("is missing")));
+
+  files.contents.erase("save.backup");
+  EXPECT_EQ(NextLaunchFinds(files), "{}");
+  EXPECT_THAT(log.Take(), IsEmpty());
+}
+
+class SaveOnDisk : public testing::Test {
+ protected:
+  SaveOnDisk() {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "elsewhere");
+  }
+
+  static std::string Read(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), {}};
+  }
+
+  const std::filesystem::path folder = testing::TempDir() + "save-on-disk";
+  const std::filesystem::path link = folder / "save.json";
+  DiskFiles disk{DiskFiles::Survives::kKill};
+};
+
+TEST_F(SaveOnDisk, ALinkedSaveIsWrittenThroughToWhatItNames) {
+  std::filesystem::create_symlink("elsewhere/real.json", link);
+  SaveFile save(disk, link.string(), IsTestSave);
+  EXPECT_EQ(save.Load(), "{}");
+  EXPECT_TRUE(save.Write(kOld));
+  EXPECT_TRUE(save.Write(kNew));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(Read(folder / "elsewhere/real.json"), kNew);
+  EXPECT_EQ(SaveFile(disk, link.string(), IsTestSave).Load(), kNew);
+}
+
+// As when the drive the link points to is not mounted: the copy is played on, and kept whole.
+TEST_F(SaveOnDisk, ALinkToNothingBesideAGoodCopyPlaysTheCopyAndKeepsIt) {
+  const CapturedLog quiet;
+  SaveFile(disk, link.string(), IsTestSave).Write(kOld);
+  std::filesystem::remove(link);
+  std::filesystem::create_symlink("unmounted/real.json", link);
+  SaveFile save(disk, link.string(), IsTestSave);
+  EXPECT_EQ(save.Load(), kOld);
+  EXPECT_FALSE(save.Write(kNew));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(Read(folder / "save.json.backup"), kOld);
 }
 
 TEST(JsonPreferences, WritesOnceAtTheFramesEndAndOnlyWhenAsked) {
   MemoryFiles files;
-  SaveFile save(files, "save");
+  SaveFile save(files, "save", IsTestSave);
   JsonPreferences preferences(save);
-  preferences.Set("Gems", 5);
+  preferences.Set("Level", 5);
   preferences.EndFrame(1);
   preferences.Set("Version", 1.89F);
   preferences.Set("EnergyCapacity", 3.0F);
@@ -118,22 +234,40 @@ TEST(JsonPreferences, WritesOnceAtTheFramesEndAndOnlyWhenAsked) {
 
   EXPECT_THAT(files.contents["save"], HasSubstr("\"Version\": 1.89\n"));
   const JsonPreferences reloaded(save);
-  for (const char* key : {"Gems", "Version", "EnergyCapacity", "Sound"}) {
+  for (const char* key : {"Level", "Version", "EnergyCapacity", "Sound"}) {
     EXPECT_EQ(*reloaded.Find(key), *preferences.Find(key)) << key;
   }
+}
+
+// The text is made later, perhaps on another thread: it holds the values of the frame that saved.
+TEST(JsonPreferences, TheTextOfASaveHoldsTheValuesOfTheFrameThatSaved) {
+  struct LaterStore final : SaveStore {
+    SaveText text;
+    std::string Load() override { return "{}"; }
+    bool Write(const SaveText& made) override {
+      text = made;
+      return true;
+    }
+  } store;
+  JsonPreferences preferences(store);
+  preferences.Set("Sound", "Enabled");
+  preferences.Save();
+  preferences.EndFrame(0);
+  preferences.Set("Sound", "Disabled");
+  EXPECT_THAT(store.text(), HasSubstr("\"Sound\": \"Enabled\""));
 }
 
 TEST(JsonPreferences, RetriesAFailedWriteAndLogsItOnce) {
   CapturedLog log;
   FailingFiles files;
-  SaveFile save(files, "save");
+  SaveFile save(files, "save", IsTestSave);
   JsonPreferences preferences(save);
   files.operationsBeforeFailure = 0;
   files.killed = true;
   preferences.Set("Gems", 5);
   preferences.Save();
   for (int second = 0; second < 3; ++second) preferences.EndFrame(1);
-  EXPECT_THAT(log.Take(), SizeIs(1));
+  EXPECT_THAT(log.Take(), ElementsAre(StartsWith("Could not write")));
 
   files.operationsBeforeFailure = INT_MAX;
   preferences.EndFrame(1);

@@ -3,7 +3,8 @@
 //
 //   benchmark                 every figure
 //   benchmark --levels N      plays N levels without a renderer and prints the peak memory in MB
-//   benchmark --only WORD     the figures of the scenarios whose names hold WORD
+//   benchmark --only WORD     the figures of the scenarios whose names hold WORD, or of saving
+//                             a large save for the word save
 
 #include <fmt/core.h>
 #include <sys/resource.h>
@@ -66,7 +67,18 @@ void PrintScenario(const Scenario& scenario) {
               fmt::format("{:.1f} ms", figures.longestUpdate), "50 ms");
 }
 
+void PrintLargeSave() {
+  constexpr int kMegabytes = 30;
+  const LargeSaveFigures save = MeasureLargeSave(kMegabytes);
+  fmt::print("\nSaving a save of {} MB\n", kMegabytes);
+  PrintFigure("  the frame that saves", fmt::format("{:.2f} ms", save.frameWithTheWriter), "1 ms");
+  PrintFigure("  the same, were the text made in the frame",
+              fmt::format("{:.1f} ms", save.inTheFrame));
+}
+
+// "save" stands for the saving of a large save.
 int PrintSome(std::string_view word) {
+  if (word == "save") PrintLargeSave();
   for (const Scenario& scenario : Scenarios()) {
     if (scenario.name.find(word) != std::string::npos) PrintScenario(scenario);
   }
@@ -77,6 +89,7 @@ int PrintEverything(std::string_view program) {
   fmt::print("Launch to the first frame that takes input: {:.0f} ms (reach 1000 ms)\n",
              MeasureLaunch());
   for (const Scenario& scenario : Scenarios()) PrintScenario(scenario);
+  PrintLargeSave();
   fmt::print("\nPeak memory without a renderer\n");
   PrintFigure("  after 20 levels", MemoryAfter(program, 20), "64 MB");
   PrintFigure("  after 200 levels", MemoryAfter(program, 200), "as after 20");

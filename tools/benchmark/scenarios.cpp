@@ -1,11 +1,17 @@
 #include "benchmark/scenarios.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "game/common/saved_keys.h"
+#include "services/built_in/json_preferences.h"
+#include "services/save/save_file.h"
+#include "services/threaded/background_save.h"
 
 namespace rimguard {
 namespace {
@@ -57,6 +63,31 @@ PlaytestOptions DunkContest() {
   return options;
 }
 
+constexpr int kKeyBytes = 64 * 1024;
+// Saving frames in a row, each while the thread still makes the text of the one before; the
+// median is the figure.
+constexpr int kFrames = 9;
+
+std::string LargeSaveText(int megabytes) {
+  nlohmann::json save = {{"Version", 1.89}, {"Level", 40}, {"Gems", 900}};
+  const std::string filler(kKeyBytes, 'x');
+  for (int key = 0; key < megabytes * 1024 * 1024 / kKeyBytes; ++key) {
+    save[fmt::format("Unknown{}", key)] = filler;
+  }
+  return save.dump();
+}
+
+bool IsAnySave(const FlatJson& json) { return json.fault.empty(); }
+
+// A gem paid and saved, and the frame ended.
+double SavingFrame(JsonPreferences& preferences, int gems) {
+  return Milliseconds([&] {
+    preferences.Set("Gems", gems);
+    preferences.Save();
+    preferences.EndFrame(0);
+  });
+}
+
 }  // namespace
 
 std::vector<Scenario> Scenarios() {
@@ -105,6 +136,24 @@ double MeasureLaunch() {
     while (playtest.PressableButtons().empty()) playtest.Frame();
     playtest.Draw();
   });
+}
+
+LargeSaveFigures MeasureLargeSave(int megabytes) {
+  MemoryFiles files;
+  files.contents["save"] = LargeSaveText(megabytes);
+  SaveFile file(files, "save", IsAnySave);
+  LargeSaveFigures figures;
+  {
+    JsonPreferences preferences(file);
+    figures.inTheFrame = SavingFrame(preferences, 901);
+  }
+  BackgroundSave writer(file);
+  JsonPreferences preferences(writer);
+  std::vector<double> frames;
+  for (int frame = 0; frame < kFrames; ++frame) frames.push_back(SavingFrame(preferences, frame));
+  std::sort(frames.begin(), frames.end());
+  figures.frameWithTheWriter = frames[frames.size() / 2];
+  return figures;
 }
 
 }  // namespace rimguard

@@ -33,4 +33,14 @@ ScenarioFigures Measure(const Scenario& scenario);
 // In milliseconds, from nothing to the first drawn frame in which something can be pressed.
 double MeasureLaunch();
 
+struct LargeSaveFigures {
+  // Of making the text and writing it in the frame, as a save without a writer thread does.
+  double inTheFrame = 0;
+  // Of a frame that saves, when the writer thread makes the text and writes it: the median.
+  double frameWithTheWriter = 0;
+};
+
+// In milliseconds, for a save that carries megabytes of keys the game does not know, all kept.
+LargeSaveFigures MeasureLargeSave(int megabytes);
+
 }  // namespace rimguard

@@ -28,7 +28,8 @@ namespace {
 constexpr double kSliceSeconds = 5;
 constexpr double kMostStartSeconds = 120;
 constexpr std::string_view kStarted = "started";
-constexpr std::string_view kRecoveryWords[] = {"cannot be read", "Could not", "Corrupt"};
+constexpr std::string_view kRecoveryWords[] = {"cannot be read", "is missing", "Could not",
+                                               "Corrupt"};
 
 std::uint64_t Hash(std::string_view text) {
   std::uint64_t hash = 14695981039346656037ULL;
@@ -46,26 +47,6 @@ std::optional<std::string> WhatTheNextStartReads(const std::string& path) {
   DiskFiles files;
   return files.Exists(path) ? files.Read(path) : files.Read(path + ".new");
 }
-
-// Reads a save's text as the game would, without touching any file.
-class SaveReader {
- public:
-  explicit SaveReader(const std::optional<std::string>& text) : files_(Holding(text)) {}
-  const SavedState& saved() const { return saved_; }
-
- private:
-  static MemoryFiles Holding(const std::optional<std::string>& text) {
-    MemoryFiles files;
-    if (text) files.contents["save"] = *text;
-    return files;
-  }
-
-  MemoryFiles files_;
-  SaveFile file_{files_, "save"};
-  JsonPreferences preferences_{file_};
-  SimulatedCalendar calendar_{DateTime{}};
-  SavedState saved_{preferences_, calendar_};
-};
 
 void Tell(int pipe, std::string line) {
   std::replace(line.begin(), line.end(), '\n', ' ');

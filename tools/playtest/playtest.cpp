@@ -9,6 +9,7 @@
 #include "engine/input/screen.h"
 #include "engine/render/renderer.h"
 #include "game/common/migration.h"
+#include "game/common/save_check.h"
 #include "game/common/saved_keys.h"
 #include "offscreen/offscreen_context.h"
 #include "playtest/script.h"
@@ -39,9 +40,10 @@ class WatchedSave final : public SaveStore {
   WatchedSave(SaveStore& save, Watcher watcher) : save_(save), watcher_(std::move(watcher)) {}
 
   std::string Load() override { return save_.Load(); }
-  bool Write(const std::string& text) override {
+  bool Write(const SaveText& made) override {
+    const std::string text = made();
     watcher_(text, false);
-    const bool landed = save_.Write(text);
+    const bool landed = save_.Write([&text] { return text; });
     if (landed) watcher_(text, true);
     return landed;
   }
@@ -90,7 +92,7 @@ void Playtest::LoadTuning() {
 }
 
 void Playtest::PrepareSave() {
-  SaveFile file(*files_, SavePath(options_));
+  SaveFile file(*files_, SavePath(options_), IsSaveOfThisGame);
   JsonPreferences preferences(file);
   SavedState prepared(preferences, calendar_);
   InitializeSavedState(prepared, RemoteVariables());
@@ -101,7 +103,7 @@ void Playtest::PrepareSave() {
 }
 
 void Playtest::Launch() {
-  save_ = std::make_unique<SaveFile>(*files_, SavePath(options_));
+  save_ = std::make_unique<SaveFile>(*files_, SavePath(options_), IsSaveOfThisGame);
   SaveStore* store = save_.get();
   if (options_.watchSave) {
     watchedSave_ = std::make_unique<WatchedSave>(*save_, options_.watchSave);

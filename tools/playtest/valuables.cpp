@@ -7,10 +7,17 @@
 #include <vector>
 
 #include "game/common/item_categories.h"
+#include "game/common/save_check.h"
 #include "game/common/saved_keys.h"
 
 namespace rimguard {
 namespace {
+
+MemoryFiles Holding(const std::optional<std::string>& text) {
+  MemoryFiles files;
+  if (text) files.contents["save"] = *text;
+  return files;
+}
 
 // Numbers that only a purchase, a grant or a win changes.
 constexpr std::string_view kCounts[] = {
@@ -71,6 +78,9 @@ bool GotSomething(const SavedState& before, const SavedState& after) {
 }
 
 }  // namespace
+
+SaveReader::SaveReader(const std::optional<std::string>& text)
+    : files_(Holding(text)), file_(files_, "save", IsSaveOfThisGame), preferences_(file_) {}
 
 std::string PaidForNothing(const SavedState& before, const SavedState& after) {
   for (const std::string_view key : kMoney) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/application.h"
-#include "app/desktop/background_save.h"
 #include "app/desktop/desktop_device.h"
 #include "app/sdl/speaker.h"
 #include "app/sdl/stopwatch.h"
@@ -12,9 +11,11 @@
 #include "app/window_size.h"
 #include "engine/input/screen.h"
 #include "engine/render/renderer.h"
+#include "game/common/save_check.h"
 #include "services/built_in/calendars.h"
 #include "services/built_in/json_tuning.h"
 #include "services/save/save_file.h"
+#include "services/threaded/background_save.h"
 
 namespace rimguard {
 namespace {
@@ -82,7 +83,7 @@ int Play(const Options& options) {
     return EXIT_FAILURE;
   }
   DiskFiles disk;
-  SaveFile file(disk, options.save.empty() ? DefaultSavePath() : options.save);
+  SaveFile file(disk, options.save.empty() ? DefaultSavePath() : options.save, IsSaveOfThisGame);
   BackgroundSave save(file);
   const SystemCalendar calendar;
   DesktopDevice device;

@@ -10,6 +10,7 @@
 #include "app/web/bridge.h"
 #include "app/web/page.h"
 #include "engine/render/renderer.h"
+#include "game/common/save_check.h"
 #include "services/built_in/calendars.h"
 #include "services/built_in/json_tuning.h"
 #include "services/save/save_file.h"
@@ -64,7 +65,7 @@ class WebGame {
   // The page decides the canvas's size, so SDL's is only a unit for mouse positions.
   Window window_{{1080, 1920}, 0};
   Page page_;
-  SaveFile save_{page_, "rimguard.save"};
+  SaveFile save_{page_, "rimguard.save", IsSaveOfThisGame};
   JsonTuning tuning_ = LoadTuning();
   SystemCalendar calendar_;
   Application application_{{save_, tuning_, calendar_, page_, page_}};

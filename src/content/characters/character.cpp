@@ -74,6 +74,12 @@ CharacterRig& BuildMascot(World& world) {
   return BuildCharacter(world, {.cast = "mascot", .graph = "dancer"});
 }
 
+Vec3 TopOfHead(const CharacterRig& rig) {
+  // Above the head bone, at a scale of 1.
+  constexpr float kCrown = 0.37F;
+  return rig.head->position() + Vec3(0, kCrown * rig.object().scale().y, 0);
+}
+
 int LookCount(World& world, std::string_view cast) {
   return world.Shared<Wardrobe>().LookCount(cast);
 }

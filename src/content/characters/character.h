@@ -39,6 +39,9 @@ CharacterRig& BuildCharacter(World& world, const CharacterDef& def);
 CharacterRig& BuildCheerleader(World& world, int index);
 CharacterRig& BuildMascot(World& world);
 
+// The top of his hair, in the world: what the picture must keep of him.
+Vec3 TopOfHead(const CharacterRig& rig);
+
 // How many looks a cast has.
 int LookCount(World& world, std::string_view cast);
 // For Animator::SetGraph.

@@ -52,10 +52,15 @@ void ApplyBuild(const MeshPart& body, const Json& build) {
     const int index = BoneNamed(entry.key());
     scales[index] = scales[TwinOf(index)] = ToVec3(entry.value());
   }
+  // The head rides on the chest, so that a longer trunk makes a taller man.
+  const Vec3 chest = kSkeleton[bone::kChest].position;
+  const Vec3 neck = kSkeleton[bone::kHead].position;
+  const Vec3 headLift = (neck - chest) * (scales[bone::kChest] - Vec3(1));
   body.Edit([&](Vertex& v) {
     const auto scaledBy = [&](int index) {
       const Vec3 joint = kSkeleton[index].position;
-      return joint + (v.position - joint) * scales[index];
+      const Vec3 scaled = joint + (v.position - joint) * scales[index];
+      return index == bone::kHead ? scaled + headLift : scaled;
     };
     v.position = scaledBy(v.bones.x) * v.weights.x + scaledBy(v.bones.y) * v.weights.y;
   });

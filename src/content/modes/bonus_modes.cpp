@@ -49,6 +49,7 @@ void AddBonusModes(GameController& level) {
   contest.JudgeTableTemplate = BuildJudgeTable;
   contest.JudgeCamera = BuildJudgeCamera;
   contest.SetEnabled(false);
+  AddContestFraming(contest, level);
 
   auto& shooter = root.Add<RewardedShooterController>();
   shooter.ballTemplate = BuildBall;

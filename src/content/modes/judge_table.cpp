@@ -15,8 +15,6 @@ namespace {
 constexpr Vec3 kTableSpot{-4.5F, 0, -9.4F};
 constexpr float kJudgeSpacing = 1.5F;
 constexpr float kJudgeScale = 1.3F;
-// The judges wear the rivals' kit, as the home side's officials.
-constexpr int kJudgeLooks[] = {1, 3, 5};
 
 Object& AddPlacard(Object& hand, Ref<Text>& text) {
   Object& placard = hand.AddChild("Placard", {0, 0.12F, 0.05F});
@@ -48,8 +46,7 @@ JudgeTable& BuildJudgeTable(World& world) {
   auto& table = object.Add<JudgeTable>();
   for (int judge = 0; judge < 3; ++judge) {
     CharacterRig& rig = BuildCharacter(
-        world,
-        {.cast = "rival", .look = kJudgeLooks[judge], .graph = "judge", .scale = kJudgeScale});
+        world, {.cast = "judge", .look = judge, .graph = "judge", .scale = kJudgeScale});
     rig.object().SetParent(object, Object::Keep::kLocalPose);
     // The camera looks at them from the front, so the first is on the left of the picture.
     rig.object().SetLocalPosition({(1 - judge) * kJudgeSpacing, 0, -0.75F});

@@ -1,7 +1,13 @@
 // The chest that pays a quest or an achievement, and the key chest of nine boxes.
+#include <array>
+#include <cmath>
+#include <utility>
+
 #include "content/panels/panels.h"
 #include "content/panels/reward_pieces.h"
+#include "content/panels/shared_pieces.h"
 #include "content/props/chest.h"
+#include "engine/render/camera.h"
 #include "game/rewards/chest_panel_controller.h"
 #include "game/rewards/daily_quests_panel_controller.h"
 
@@ -9,6 +15,56 @@ namespace rimguard {
 namespace {
 
 using Hub = ButtonHandler;
+
+// The chest's picture is wider than the chest needs, so that its burst fades out well inside it:
+// the reward camera sees this much further to each side while the panel shows.
+constexpr float kRoomForTheBurst = 1.5F;
+constexpr float kChestEnlarged = 1.15F;
+
+class WiderRewardCamera final : public Component {
+ private:
+  void OnEnable() override {
+    camera_ = world().FindByTag("RewardCamera")->Get<Camera>();
+    narrow_ = camera_->fieldOfView;
+    const float wide = std::atan(std::tan(glm::radians(narrow_) / 2) * kRoomForTheBurst);
+    camera_->fieldOfView = glm::degrees(2 * wide);
+  }
+
+  void OnDisable() override {
+    if (camera_) camera_->fieldOfView = narrow_;
+  }
+
+  Ref<Camera> camera_;
+  float narrow_ = 0;
+};
+
+// Over the chest, the name of its kind in its colour.
+class ChestTitles final : public Component {
+ public:
+  Ref<OpenChestPanelController> opening;
+  // By chest kind.
+  std::array<Ref<Object>, 3> titles;
+
+ private:
+  void OnEnable() override {
+    for (std::size_t kind = 0; kind < titles.size(); ++kind) {
+      titles[kind]->SetShown(kind == static_cast<std::size_t>(opening->chestType()));
+    }
+  }
+};
+
+void AddChestTitles(const Widget& body, OpenChestPanelController& opening) {
+  constexpr Vec2 kTitleSize{780, 160};
+  const Widget group = body.Group(At(anchor::kTop, {0, -150}, kTitleSize));
+  auto& titles = group.node().Add<ChestTitles>();
+  titles.opening = opening;
+  const std::array<std::pair<const char*, Hue>, 3> kinds{
+      {{"Bronze Chest", hue::kOrange}, {"Silver Chest", hue::kBlue}, {"Golden Chest", hue::kGold}}};
+  for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+    titles.titles[kind] =
+        group.Ribbon(kinds[kind].first, Sized(kTitleSize), kinds[kind].second).PoppingIn();
+  }
+}
 
 Object& BuildGiftCard(World& world) {
   const Widget card(CreateNode(world, "Gift Card", {300, 340}));
@@ -28,17 +84,19 @@ void BuildOpenChestPanel(Object& canvas, Hub& hub, const RenderTexturePtr& view)
   const Panel panel = AddPanel(canvas, "openChestPanel", Backdrop::kSolid);
   auto& opening = panel.root.node().Add<OpenChestPanelController>();
   hub.openChestPanel = panel.root;
-  panel.body.Sunburst(At({0, 200}, Vec2(1300)), kSunYellow.WithAlpha(0.5F));
-  panel.body.View(At({0, 200}, Vec2(1000))).Get<RawImage>().texture = view;
+  panel.body.Sunburst(At({0, 200}, Vec2(1300)), kSunYellow.WithAlpha(0.5F)).Pulsing();
+  panel.body.View(At({0, 200}, Vec2(1000 * kRoomForTheBurst))).Get<RawImage>().texture = view;
+  AddChestTitles(panel.body, opening);
+  panel.root.node().Add<WiderRewardCamera>();
 
   opening.bronzeChestTemplate = [](World& world) -> ChestModel& {
-    return BuildChest(world, ChestType::kBronze);
+    return ReadyToOpen(BuildChest(world, ChestType::kBronze), kChestEnlarged);
   };
   opening.silverChestTemplate = [](World& world) -> ChestModel& {
-    return BuildChest(world, ChestType::kSilver);
+    return ReadyToOpen(BuildChest(world, ChestType::kSilver), kChestEnlarged);
   };
   opening.goldenChestTemplate = [](World& world) -> ChestModel& {
-    return BuildChest(world, ChestType::kGolden);
+    return ReadyToOpen(BuildChest(world, ChestType::kGolden), kChestEnlarged);
   };
   opening.giftCard = BuildGiftCard;
   opening.cardLayer = panel.body.Group();
@@ -48,10 +106,10 @@ void BuildOpenChestPanel(Object& canvas, Hub& hub, const RenderTexturePtr& view)
   opening.gemPicture = BuildGemPicture;
   opening.keyPicture = BuildKeyPicture;
 
-  const Widget keys = panel.body.Row(At(anchor::kTop, {0, -260}, {400, 130}), 20).Hidden();
+  const Widget keys = panel.body.Row(At(anchor::kTop, {0, -400}, {400, 130}), 20).Hidden();
   opening.keyRow = keys;
   for (int slot = 0; slot < 3; ++slot) {
-    opening.keyImages.emplace_back(keys.Icon("key", Sized(Vec2(110))).Get<Image>());
+    opening.keyImages.push_back(AddKeySlot(keys, 110));
   }
   opening.collectButton =
       panel.body

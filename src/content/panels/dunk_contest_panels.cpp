@@ -1,6 +1,8 @@
 // The dunk contest's panels: the moves to choose from, a won round and a lost one.
+#include "content/panels/move_pictures.h"
 #include "content/panels/panels.h"
 #include "content/ui/panel.h"
+#include "game/common/game_component.h"
 #include "game/modes/dunk_contest_panel_controller.h"
 #include "game/modes/dunk_moves.h"
 
@@ -11,7 +13,8 @@ using Hub = ButtonHandler;
 using Moves = DunkContestPanelController;
 using Won = DunkContestLevelCompletedPanelController;
 
-constexpr Vec2 kMoveSize{330, 290};
+constexpr Vec2 kMoveSize{330, 350};
+constexpr float kPictureSize = 170;
 constexpr int kColumns = 3;
 
 // "OffTheBackboard" reads "Off The Backboard".
@@ -24,13 +27,27 @@ std::string Spaced(std::string_view name) {
   return words;
 }
 
+// The kit's grey, while the gems do not pay for the move.
+class PriceLook final : public GameComponent {
+ public:
+  int move = 0;
+  Ref<Image> plate;
+
+ private:
+  void OnUpdate() override {
+    const auto& costs = tuning().costsForChristmasDunks;
+    const bool paid = move < std::ssize(costs) && saved().gems() >= costs[move];
+    plate->sprite.grey = !paid;
+  }
+};
+
 Widget AddPill(const Widget& card, const Hue& hue, std::string_view icon) {
   Sprite plate = ButtonPlate(hue, 28);
   plate.lip = 8;
   plate.shadow = 0;
-  TextStyle style = LetteringOn(hue, 46);
+  TextStyle style = LetteringOn(hue, 44);
   style.iconBefore = icon;
-  const Widget pill = card.Picture(plate, At(anchor::kBottom, {0, 62}, {280, 84}));
+  const Widget pill = card.Picture(plate, At(anchor::kBottom, {0, 44}, {280, 70}));
   pill.Label("", FaceOf({16, 12}), style);
   return pill;
 }
@@ -38,14 +55,19 @@ Widget AddPill(const Widget& card, const Hue& hue, std::string_view icon) {
 DunkTypeButton AddMove(Moves& moves, const Widget& grid, int number) {
   const Widget card = grid.Picture(CardPlate(hue::kBlue, 40), Sized(kMoveSize))
                           .Pressable(Bind("OpenDunk", moves, &Moves::OpenDunk, number));
-  card.Label(Spaced(kDunkMoves[number].name), At(anchor::kTop, {0, -52}, {300, 70}),
-             LetteringOn(hue::kBlue, 44));
-  const Widget maxPoint = card.Label("", At({0, 30}, {300, 56}), Lettering(38, kSunYellow));
+  card.View(At({0, 30}, Vec2(kPictureSize)));
+  card.Label(Spaced(kDunkMoves[number].name), At(anchor::kTop, {0, -36}, {300, 56}),
+             LetteringOn(hue::kBlue, 40));
+  const Widget maxPoint = card.Label("", At({0, -76}, {300, 44}), Lettering(32, kSunYellow));
   const Widget video = AddPill(card, hue::kOrange, "video");
   const Widget price = AddPill(card, hue::kGreen, "gem");
-  const Widget owned = card.Group(At({0, -30}, {300, 150})).Hidden();
-  owned.Icon("check", At({0, 30}, Vec2(90)));
-  const Widget ownedText = owned.Label("", At({0, -48}, {300, 56}), Lettering(40, kSunYellow));
+  auto& look = price.node().Add<PriceLook>();
+  look.move = number;
+  look.plate = price.Get<Image>();
+  const Widget owned = card.Group(Stretched()).Hidden();
+  owned.Icon("check", At(anchor::kTopRight, {-48, -110}, Vec2(76)));
+  const Widget ownedText =
+      owned.Label("", At(anchor::kBottom, {0, 44}, {300, 56}), Lettering(38, kSunYellow));
   return {.button = card,
           .maxPointText = maxPoint,
           .videoLook = video,
@@ -68,14 +90,17 @@ void BuildMovePanel(Object& canvas, Hub& hub) {
   moves.roundText = body.Label("", At(anchor::kTop, {-220, -370}, {420, 70}), Lettering(52));
   moves.neededPointText =
       body.Label("", At(anchor::kTop, {220, -370}, {460, 70}), Lettering(52, kSunYellow));
-  const Widget grid = body.Column(At({0, -150}, {1040, 1260}), 20, 0.5F);
+  const Widget grid = body.Column(At({0, -190}, {1040, 1460}), 16, 0.5F);
+  std::array<Ref<RawImage>, kDunkMoves.size()> pictures;
   for (int row = 0; row < 4; ++row) {
     const Widget line = grid.Row(Sized({1040, kMoveSize.y}), 18);
     for (int column = 0; column < kColumns; ++column) {
       const int number = row * kColumns + column;
       moves.dunkTypeButtons[number] = AddMove(moves, line, number);
+      pictures[number] = Widget(*moves.dunkTypeButtons[number].button).Get<RawImage>();
     }
   }
+  AddMovePictures(panel.root.node(), pictures);
 }
 
 void BuildRoundWonPanel(Object& canvas, Hub& hub) {

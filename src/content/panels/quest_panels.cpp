@@ -86,7 +86,7 @@ void BuildDailyQuestsPanel(Object& canvas, Hub& hub) {
   const Widget keys = card.Row(At(anchor::kBottom, {-300, 110}, {300, 100}), 14);
   quests.keyRow = keys;
   for (int slot = 0; slot < 3; ++slot) {
-    quests.keyImages.emplace_back(keys.Icon("key", Sized(Vec2(86))).Get<Image>());
+    quests.keyImages.push_back(AddKeySlot(keys, 86));
   }
   WithVideoMark(card.PushButton(
       {"New quests", hue::kOrange, "restart"}, At(anchor::kBottom, {200, 110}, {480, 140}),

@@ -125,7 +125,7 @@ RenderTexturePtr AddRewardCamera(World& world) {
   camera.farPlane = 30;
   camera.shadowDistance = 0;
   camera.atmosphere = Atmosphere{.sunDirection = {-0.3F, -0.6F, 0.75F}, .sunStrength = 0.8F};
-  auto target = std::make_shared<RenderTexture>(RenderTexture{.size = glm::ivec2(640)});
+  auto target = std::make_shared<RenderTexture>(RenderTexture{.size = glm::ivec2(896)});
   camera.target = target;
   camera.SetEnabled(false);
   return target;

@@ -67,3 +67,14 @@ CourtStory& AddCourtStory(const Widget& parent, float drop) {
 }
 
 }  // namespace rimguard
+
+namespace rimguard {
+
+Ref<Image> AddKeySlot(const Widget& row, float size) {
+  const Widget slot = row.Group(Sized(Vec2(size)));
+  slot.Picture(
+      {.icon = "key", .fill = hue::kWhite.light, .outlineColor = hue::kGrey.dark, .hollow = true});
+  return slot.Icon("key").Get<Image>();
+}
+
+}  // namespace rimguard

@@ -18,8 +18,13 @@ Widget AddFeverButton(const Widget& parent, const Place& place, ButtonHandler& h
 // `drop` is how far its middle lies below the top of `parent`.
 CourtStory& AddCourtStory(const Widget& parent, float drop);
 
-// A hand that draws a swipe from the lower left of the place to its upper right, over and over.
-// `handScale` enlarges the hand and the stroke, for a hint that must show over a dimmed scene.
-Widget AddSwipeHint(const Widget& parent, const Place& place, float handScale = 1);
+// A hand that draws a swipe from the lower left of the place to its upper right, over and over,
+// or from the lower right to the upper left. `handScale` enlarges the hand and the stroke, for a
+// hint that must show over a dimmed scene.
+Widget AddSwipeHint(const Widget& parent, const Place& place, float handScale = 1,
+                    bool upToTheLeft = false);
+
+// A place in a row for a key, outlined while it is empty; the key itself is drawn over it.
+Ref<Image> AddKeySlot(const Widget& row, float size);
 
 }  // namespace rimguard

@@ -108,8 +108,12 @@ void AddShop(Menu& menu, const Widget& column, Hub& hub) {
   const Widget shop = slot.Tile({"Shop", hue::kBlue, "shop"}, Sized(kTileSize), open);
   hub.shopButton = Seasonal(menu, shop, hue::kGreen);
   AddChristmasIcon(menu, shop, IconSprite("gift"));
+  // The shop's own bags in the season's purple, so that it is no second Halloween button.
   hub.halloweenShopButton =
-      slot.Tile({"Shop", hue::kPurple, "pumpkin"}, Sized(kTileSize), open).Hidden();
+      slot.Tile({"Shop", hue::kPurple, "shop"}, Sized(kTileSize), open).Hidden();
+  Widget(*hub.halloweenShopButton)
+      .Icon("pumpkin", At(anchor::kTopLeft, {12, -12}, Vec2(72)))
+      .Tilted(-12);
   AddSaleTags(slot, hub);
 }
 

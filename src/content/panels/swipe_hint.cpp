@@ -19,6 +19,7 @@ class SwipeHint final : public Component {
  public:
   Ref<Rect> hand;
   Ref<Stroke> line;
+  bool upToTheLeft = false;
 
  private:
   void OnEnable() override {
@@ -34,8 +35,10 @@ class SwipeHint final : public Component {
   void Show() {
     Rect& area = RectOf(*this);
     const Box bounds = area.frame().Bounds();
-    line->from = bounds.min;
-    line->to = glm::mix(bounds.min, bounds.max, Between(kTouch, kLift, now_));
+    const Vec2 from = upToTheLeft ? Vec2(bounds.max.x, bounds.min.y) : bounds.min;
+    const Vec2 to = upToTheLeft ? Vec2(bounds.min.x, bounds.max.y) : bounds.max;
+    line->from = from;
+    line->to = glm::mix(from, to, Between(kTouch, kLift, now_));
     hand->SetCanvasPosition(line->to);
     const float pressed = Between(0, kTouch, now_) - Between(kLift, kGone, now_);
     hand->object().SetLocalScale(1.2F - 0.2F * pressed);
@@ -47,10 +50,11 @@ class SwipeHint final : public Component {
 
 }  // namespace
 
-Widget AddSwipeHint(const Widget& parent, const Place& place, float handScale) {
+Widget AddSwipeHint(const Widget& parent, const Place& place, float handScale, bool upToTheLeft) {
   constexpr Vec2 kFingertip{0.4F, 0.93F};
   const Widget area = parent.Group(place);
   auto& hint = area.node().Add<SwipeHint>();
+  hint.upToTheLeft = upToTheLeft;
   hint.line = area.Group().node().Add<Stroke>();
   hint.line->toColor = kSunYellow;
   hint.line->fromWidth *= handScale;

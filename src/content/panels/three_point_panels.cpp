@@ -13,13 +13,18 @@ using Hub = ButtonHandler;
 using Rounds = ThreePointContestOfferPanelController;
 
 constexpr Vec2 kRoundSize{640, 170};
+constexpr Vec2 kSelectorSize{860, 1060};
+// From the bottom of the safe area to the middle of the selector's place.
+constexpr float kSelectorLift = 600;
 constexpr std::array<std::string_view, 4> kRoundIcons = {"star", "medal", "crown", "trophy"};
 
 void BuildRoundSelector(Object& canvas, Hub& hub) {
   const Panel panel = AddPanel(canvas, "threePointContestOfferPanel", Backdrop::kDimmed);
   hub.threePointContestOfferPanel = panel.root;
   auto& rounds = panel.root.node().Add<Rounds>();
-  const Widget card = panel.body.Dialog("3 POINT CONTEST", {860, 1060}, hue::kPurple);
+  // Low on the screen, so that the round to play lies in the lower half, within reach of a thumb.
+  const Widget card = panel.body.Group(At(anchor::kBottom, {0, kSelectorLift}, kSelectorSize))
+                          .Dialog("3 POINT CONTEST", kSelectorSize, hue::kPurple);
   card.CloseButton(
       Bind("CloseThreePointContestOfferPanel", hub, &Hub::CloseThreePointContestOfferPanel));
   const Widget column = card.Column(At({0, -40}, {700, 800}), 36, 0.5F);

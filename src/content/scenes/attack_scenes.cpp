@@ -1,6 +1,7 @@
 #include "content/characters/character.h"
 #include "content/models/model.h"
 #include "content/modes/mode_props.h"
+#include "content/panels/shared_pieces.h"
 #include "content/props/ball.h"
 #include "content/scenes/level_scene.h"
 #include "content/scenes/level_type_scenes.h"
@@ -19,8 +20,8 @@ namespace {
 // usual side.
 const LevelSceneDef kAttackingSide{.playerPosition = {7, kStandingY, -0.25F},
                                    .playerYaw = 90,
-                                   .cameraRotation = {12, 180, 0},
-                                   .cameraOffset = {-13, 3.6F, 3.3F}};
+                                   .cameraRotation = {2, 180, 0},
+                                   .cameraOffset = {-12, 3, 3.3F}};
 constexpr float kDunkerStartX = 8.5F;
 constexpr float kRingScale = 1.6F;
 constexpr float kHintAbove = 0.9F;
@@ -30,6 +31,34 @@ constexpr Vec3 kShotRackSpot{5.6F, 0.1F, -1.5F};
 constexpr int kShotRackBalls = 12;
 constexpr int kBallsATier = 6;
 constexpr float kRackBallScale = 3;
+
+// Shows the hand that draws the shot over the empty court while the player holds a ball: at once
+// before his first shot, and after that whenever he waits a while.
+class ShotHint final : public GameComponent {
+ public:
+  static constexpr float kHesitationSeconds = 2.5F;
+
+  Ref<Object> hand;
+
+ private:
+  void OnUpdate() override {
+    const PlayerController& player = *level().player;
+    const bool ready = player.ballInHand && !player.isShooting && level().canDraw;
+    shot_ = shot_ || player.isShooting;
+    waited_ = ready ? waited_ + clock().delta() : 0;
+    hand->SetShown(ready && (!shot_ || waited_ > kHesitationSeconds));
+  }
+
+  bool shot_ = false;
+  float waited_ = 0;
+};
+
+void AddShotHint(ButtonHandler& hub) {
+  const Widget panel(*hub.gamePlayPanel);
+  const Widget area = panel.Group(Stretched());
+  auto& hint = area.node().Add<ShotHint>();
+  hint.hand = AddSwipeHint(area, At(anchor::kBottom, {-90, 560}, {380, 360}), 1, true).node();
+}
 
 // The defender under the hoop faces the player, who attacks it.
 void AddDefenders(GameController& level) {
@@ -61,7 +90,9 @@ DunkerTargetController& BuildJumpRing(World& world) {
 }  // namespace
 
 void BuildShotScene(World& world) {
-  GameController& level = BuildLevelScene(world, kAttackingSide);
+  LevelSceneDef def = kAttackingSide;
+  def.addToPanels = AddShotHint;
+  GameController& level = BuildLevelScene(world, def);
   AddQueue(level, {12, kStandingY, -0.75F});
   AddDefenders(level);
   PlayerController& player = *level.player;

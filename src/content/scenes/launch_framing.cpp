@@ -4,16 +4,17 @@
 #include <cmath>
 #include <optional>
 
+#include "content/characters/character.h"
 #include "engine/render/camera.h"
+#include "game/common/character_rig.h"
 #include "game/opponents/trampoline_player_controller.h"
 
 namespace rimguard {
 namespace {
 
-// The height over his feet that must stay in the picture: his raised hands.
-constexpr float kReach = 2.6F;
-// The top of the picture that the level's counters cover, as a share of its upper half.
-constexpr float kCoveredTop = 0.35F;
+// The top of the picture that the level's counters cover, as a share of its upper half, with a
+// margin for the moment that the widening lags behind.
+constexpr float kCoveredTop = 0.42F;
 constexpr float kWidestDegrees = 80;
 // Seconds to close nine tenths of the way: quick to widen, slower to settle back.
 constexpr float kWidenSeconds = 0.25F;
@@ -31,12 +32,18 @@ class LaunchFraming final : public Component {
     camera->fieldOfView += (wanted - camera->fieldOfView) * share;
   }
 
-  // The angle across that keeps the highest dunker's hands below the counters.
+  // The angle across that keeps the highest dunker's head and hands below the counters.
   float WantedDegrees(const Camera& camera) {
     float steepest = 0;
-    world().ForEach<TrampolinePlayerController>([&](TrampolinePlayerController& dunker) {
-      const Vec3 seen = camera.view() * Vec4(dunker.object().position() + Vec3(0, kReach, 0), 1);
+    const auto watch = [&](Vec3 point) {
+      const Vec3 seen = camera.view() * Vec4(point, 1);
       if (seen.z > 0) steepest = std::max(steepest, seen.y / seen.z);
+    };
+    world().ForEach<TrampolinePlayerController>([&](TrampolinePlayerController& dunker) {
+      const CharacterRig& rig = *dunker.object().Get<CharacterRig>();
+      watch(TopOfHead(rig));
+      watch(rig.leftHand->position());
+      watch(rig.rightHand->position());
     });
     const float halfWidth = steepest / (1 - kCoveredTop) * camera.aspect();
     return glm::degrees(2 * std::atan(halfWidth));

@@ -1,6 +1,7 @@
 #include "content/scenes/level_signs.h"
 
 #include "content/effects/effects.h"
+#include "content/ui/theme.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
@@ -14,6 +15,11 @@ namespace {
 
 // Signs are made to face the default camera.
 constexpr float kDefaultCameraYaw = 205;
+// From the point under the player, in metres: towards the camera, and up off the floor on which
+// that point lies while he crouches.
+constexpr Vec3 kBarNearer{0, 0.55F, -0.6F};
+// Its middle 2.1 m to the right of the point of the block, away from the hoop, and 1.9 m above.
+constexpr Vec2 kBlockTextPivot{0.5F - 210.0F / 360, 0.5F - 190.0F / 120};
 
 Object& BuildSign(World& world, std::string name) {
   Object& sign = world.Create(std::move(name));
@@ -24,6 +30,8 @@ Object& BuildSign(World& world, std::string name) {
 Text& BuildBlockText(World& world) {
   Object& sign = BuildSign(world, "Block Text");
   AddWorldCanvas(sign, {360, 120}).alwaysOnTop = true;
+  // It rises from beside the block, clear of the bodies and the ball.
+  RectOf(sign).pivot = kBlockTextPivot;
   auto& text = sign.Add<Text>();
   text.style = {.size = 105, .fill = Rgb(0x7DF3FF), .iconAfter = "gem"};
   return text;
@@ -31,11 +39,15 @@ Text& BuildBlockText(World& world) {
 
 EnergyBarController& BuildEnergyBar(World& world) {
   auto& energy = BuildSign(world, "Incremental Upgrade").Add<EnergyBarController>();
-  energy.bar = energy.object().AddChild("Energy Bar");
-  AddWorldCanvas(*energy.bar, {190, 36}).alwaysOnTop = true;
+  // In front of his shins, and behind whoever passes in front of him.
+  energy.bar = energy.object().AddChild("Energy Bar", kBarNearer);
+  AddWorldCanvas(*energy.bar, {190, 36});
   energy.bar->Add<Image>().sprite = {.radius = kFullyRound, .fill = kInk};
   energy.EnergyFiller = AddNode(*energy.bar, "Fill", Stretched({6, 6})).Add<Image>();
   energy.EnergyFiller->sprite = {.radius = kFullyRound, .gloss = 0.35F};
+  energy.emptyColor = hue::kRed.base;
+  energy.halfColor = hue::kGold.base;
+  energy.fullColor = hue::kGreen.base;
   energy.object().tag = "Incremental Upgrade";
   auto& upgrades = energy.object().Add<IncrementalController>();
   upgrades.energyBar = energy;

@@ -9,6 +9,7 @@
 #include "content/scenes/level_scene.h"
 #include "content/scenes/rivals.h"
 #include "content/scenes/scene_props.h"
+#include "content/scenes/serial_marks.h"
 #include "game/opponents/alley_oop_dunker.h"
 #include "game/opponents/ball_machine_controller.h"
 #include "game/opponents/boss_controller_v1.h"
@@ -121,6 +122,7 @@ void BuildSerialShotScene(World& world) {
   EnemiesController& queue = AddQueue(level);
   queue.fixedSpots = {
       {4.7F, 0.09672403F, 0.85F}, {4.7F, 0.09672403F, -1.25F}, {3.1F, 0.09672403F, -0.25F}};
+  AddSerialShooterMarks(queue);
   for (int look = 0; look < RivalLookCount(world); ++look) {
     level.enemyTypes.push_back(
         Rival<SerialShooterController>({.look = look, .ball = Carries::kLeft, .graph = "cart"}));

@@ -6,7 +6,22 @@
 
 namespace rimguard {
 
+namespace {
+
+struct LastRival {
+  int look = -1;
+};
+
+}  // namespace
+
 int RivalLookCount(World& world) { return LookCount(world, "rival"); }
+
+int LookUnlikeTheLast(World& world, int look) {
+  int& last = world.Shared<LastRival>().look;
+  if (look == last) look = (look + 1) % RivalLookCount(world);
+  last = look;
+  return look;
+}
 
 CharacterRig& BuildRivalBody(World& world, const RivalDef& def) {
   CharacterRig& rig = BuildCharacter(world, {.role = CharacterDef::Role::kOpponent,

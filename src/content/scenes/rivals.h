@@ -31,10 +31,18 @@ Kind& BuildRival(World& world, const RivalDef& def) {
   return opponent;
 }
 
+// `look`, unless the rival brought on just before wore it: then the next one, so that no two
+// neighbours in a line look alike.
+int LookUnlikeTheLast(World& world, int look);
+
 // An entry for a level's `enemyTypes`.
 template <class Kind>
 Template<Object> Rival(const RivalDef& def) {
-  return [def](World& world) -> Object& { return BuildRival<Kind>(world, def).object(); };
+  return [def](World& world) -> Object& {
+    RivalDef own = def;
+    own.look = LookUnlikeTheLast(world, def.look);
+    return BuildRival<Kind>(world, own).object();
+  };
 }
 
 }  // namespace rimguard

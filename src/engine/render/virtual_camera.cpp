@@ -1,5 +1,6 @@
 #include "engine/render/virtual_camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/world.h"
@@ -19,7 +20,25 @@ Quat Shake(float time, float gain) {
 Pose VirtualCamera::Advance(float seconds) {
   if (follow) Follow(seconds);
   shakeTime_ += seconds * frequencyGain;
-  return {object().position(), object().rotation() * Shake(shakeTime_, amplitudeGain)};
+  return {object().position(), Aim(seconds) * Shake(shakeTime_, amplitudeGain)};
+}
+
+Quat VirtualCamera::Aim(float seconds) {
+  const float ease = 1 - std::pow(0.1F, seconds / std::max(aimSeconds, 1e-4F));
+  if (aimed_ < 1e-3F) aim_ = object().rotation();
+  aimed_ += ((aimAt.empty() ? 0 : 1) - aimed_) * ease;
+  if (!aimAt.empty()) {
+    Vec3 middle{0};
+    for (const Vec3& point : aimAt) middle += point / static_cast<float>(aimAt.size());
+    const Vec3 to = middle - object().position();
+    if (glm::length(to) > 1e-4F) {
+      const Vec3 way = glm::normalize(to);
+      const Quat facing =
+          Euler(glm::degrees(-std::asin(way.y)), glm::degrees(std::atan2(way.x, way.z)), 0);
+      aim_ = glm::slerp(aim_, glm::slerp(object().rotation(), facing, aimShare), ease);
+    }
+  }
+  return glm::slerp(object().rotation(), aim_, aimed_);
 }
 
 void VirtualCamera::Follow(float seconds) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <optional>
 
 #include "engine/scene/component.h"
@@ -22,6 +24,12 @@ class VirtualCamera final : public Component {
   float amplitudeGain = 0;
   float frequencyGain = 1;
 
+  // While it holds any points, it turns from its object's rotation toward the middle of them, as
+  // far as `aimShare` of the way, easing over `aimSeconds` to nine tenths of it.
+  std::vector<Vec3> aimAt;
+  float aimShare = 1;
+  float aimSeconds = 0.5F;
+
   // Skips the damping once, after the target was teleported.
   void Snap() { followed_ = nullptr; }
 
@@ -33,9 +41,14 @@ class VirtualCamera final : public Component {
   Pose Advance(float seconds);
   void Follow(float seconds);
 
+  Quat Aim(float seconds);
+
   Ref<Object> followed_;
   Vec3 anchor_{0};
   float shakeTime_ = 0;
+  // How far it has turned toward its points, from none to all of the way.
+  float aimed_ = 0;
+  Quat aim_{1, 0, 0, 0};
 };
 
 // Moves its own object, which has the Camera, to the live virtual camera.

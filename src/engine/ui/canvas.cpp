@@ -9,7 +9,10 @@
 namespace rimguard {
 
 Frame Canvas::frame() const {
-  if (space == Space::kWorld) return {.box = BoxAround(Vec2(0), RectOf(*this).size)};
+  if (space == Space::kWorld) {
+    const Rect& rect = RectOf(*this);
+    return {.box = {-rect.pivot * rect.size, (Vec2(1) - rect.pivot) * rect.size}};
+  }
   return {.box = {Vec2(0), world().Shared<Screen>().size()}};
 }
 

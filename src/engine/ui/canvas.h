@@ -13,8 +13,9 @@ class Canvas final : public Component {
   enum class Space {
     // Covers the screen, over the whole picture, and takes the pointer.
     kScreen,
-    // A flat sign centred on its object, in the object's xy plane. It reads the right way round to
-    // someone who looks along the object's z, and is seen by the cameras that see its layer.
+    // A flat sign in the object's xy plane, with its rect's pivot on the object. It reads the
+    // right way round to someone who looks along the object's z, and is seen by the cameras that
+    // see its layer.
     kWorld,
   };
 

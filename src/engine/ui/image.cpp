@@ -10,6 +10,8 @@ namespace {
 constexpr Color kShadow = Rgb(0x0b1030).WithAlpha(0.35F);
 // The part of its node that an icon fills, leaving room for its outline.
 constexpr float kIconFit = 0.88F;
+// The width of a hollow icon's outline, as a fraction of its size.
+constexpr float kHollowRim = 0.035F;
 
 void PaintIcon(const Sprite& sprite, Brush& brush) {
   const Glyph& icon = brush.glyphs().Icon(sprite.icon);
@@ -18,6 +20,11 @@ void PaintIcon(const Sprite& sprite, Brush& brush) {
   const float size = std::min(fit.x, fit.y);
   if (sprite.shadow > 0) {
     brush.DrawGlyph(icon, box.center() - Vec2(0, sprite.shadow), size, kShadow, 0.07F);
+  }
+  if (sprite.hollow) {
+    brush.DrawGlyph(icon, box.center(), size, sprite.outlineColor, kHollowRim);
+    brush.DrawGlyph(icon, box.center(), size, sprite.fill);
+    return;
   }
   brush.DrawIcon(icon, box.center(), size, sprite.fill, sprite.outlineColor);
 }

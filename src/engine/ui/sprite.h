@@ -16,7 +16,7 @@ inline constexpr float kFullyRound = 1e4F;
 // Lengths are in canvas units. Everything but the shadow stays inside the node.
 struct Sprite {
   // A name from assets/ui/icons.json, as a literal. Icons heed only `fill`, `outlineColor`,
-  // `shadow` and `grey`; they come with an outline in proportion to their size.
+  // `shadow`, `grey` and `hollow`; they come with an outline in proportion to their size.
   std::string_view icon;
   float radius = 0;
   Color fill = kWhite;
@@ -41,6 +41,8 @@ struct Sprite {
   int rays = 0;
   // Drains its colours, as for something locked.
   bool grey = false;
+  // Of an icon, only its shape in `fill` inside its outline: the empty place where it belongs.
+  bool hollow = false;
 };
 
 }  // namespace rimguard

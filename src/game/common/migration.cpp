@@ -231,16 +231,26 @@ struct Step {
 
 // Versions that changed nothing in the save are left out, except the current one.
 constexpr Step kSteps[] = {
-    {1.2F, FirstInstall},         {1.3F, AddTutorial},
-    {1.4F, MarkStampCorrected},   {1.5F, AddAccessories},
-    {1.6F, AddSecondPages},       {1.62F, AddKeys},
-    {1.64F, AddUpgrades},         {1.65F, AddVideoUnlocks},
-    {1.68F, AddBallsAndSneakers}, {1.69F, AddBonusLevels},
-    {1.7F, AddHalloweenAndHoops}, {1.71F, AddEnergy},
-    {1.73F, AddTrends},           {1.77F, AddThreePointContest},
-    {1.79F, ResetQuests},         {1.8F, ResetQuests},
-    {1.81F, AddAchievementItems}, {1.83F, AddVideoUpgrades},
-    {1.86F, AddChristmas},        {1.89F},
+    {kFirstInstallVersion, FirstInstall},
+    {1.3F, AddTutorial},
+    {1.4F, MarkStampCorrected},
+    {1.5F, AddAccessories},
+    {1.6F, AddSecondPages},
+    {1.62F, AddKeys},
+    {1.64F, AddUpgrades},
+    {1.65F, AddVideoUnlocks},
+    {1.68F, AddBallsAndSneakers},
+    {1.69F, AddBonusLevels},
+    {1.7F, AddHalloweenAndHoops},
+    {1.71F, AddEnergy},
+    {1.73F, AddTrends},
+    {1.77F, AddThreePointContest},
+    {1.79F, ResetQuests},
+    {1.8F, ResetQuests},
+    {1.81F, AddAchievementItems},
+    {1.83F, AddVideoUpgrades},
+    {1.86F, AddChristmas},
+    {1.89F},
 };
 
 }  // namespace

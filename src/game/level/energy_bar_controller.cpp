@@ -63,7 +63,9 @@ void EnergyBarController::Paint() {
     blink_.Kill();
   }
   const float alpha = low ? EnergyFiller->color.a : 1;
-  EnergyFiller->color = f > 0.5F ? Color{2 - 2 * f, 1, 0, alpha} : Color{1, 2 * f, 0, alpha};
+  const Color color =
+      f > 0.5F ? Mix(halfColor, fullColor, 2 * f - 1) : Mix(emptyColor, halfColor, 2 * f);
+  EnergyFiller->color = color.WithAlpha(alpha);
   EnergyFiller->fillAmount = f;
 }
 

@@ -11,6 +11,10 @@ class EnergyBarController final : public GameComponent {
   // All that is seen of it.
   Ref<Object> bar;
   Ref<Image> EnergyFiller;
+  // The fill's colour when empty, half full and full; between them it blends.
+  Color emptyColor{1, 0, 0};
+  Color halfColor{1, 1, 0};
+  Color fullColor{0, 1, 0};
 
   float EnergyCapacity = 1;
   // Seconds from empty to full.

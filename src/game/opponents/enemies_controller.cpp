@@ -81,16 +81,20 @@ Sequence EnemiesController::HandleTurn() {
 Sequence EnemiesController::SerialRotation() {
   for (std::size_t k = 0; HolderHasBalls(); k = (k + 1) % kSerialShooters) {
     const Ref<Opponent> shooter = allEnemies[k];
+    nextSerialShooter = k;
     co_await Until(IdleOrGone(shooter));
     if (shooter) shooter->Play();
+    nextSerialShooter = (k + 1) % kSerialShooters;
     co_await Seconds(kBetweenShotsSeconds);
   }
   for (std::size_t k = 0; k < kSerialShooters; ++k) {
     Opponent& shooter = *allEnemies[k];
     if (!shooter.ball || !shooter.IsIdle()) continue;
+    nextSerialShooter = k;
     shooter.Play();
     co_await Seconds(kBetweenShotsSeconds);
   }
+  nextSerialShooter = kSerialShooters;
   co_await Seconds(kLastShotSeconds);
   level().LevelCompleted();
 }

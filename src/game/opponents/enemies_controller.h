@@ -26,6 +26,9 @@ class EnemiesController final : public GameComponent {
   Ref<TutorialController> tutorialGuide;
   // Those who have yet to commit, front first.
   std::vector<Ref<Opponent>> allEnemies;
+  // Of the serial shooters, who are the first three of `allEnemies`, the one whose shot comes
+  // next; 3 once none is left to shoot.
+  std::size_t nextSerialShooter = 0;
 
   // The front opponent has committed.
   void RunOtherEnemies();

@@ -3,15 +3,21 @@
 namespace rimguard {
 namespace {
 
-bool HasFree(const SavedState& saved, const ChestItemKind& kind) {
-  const std::string_view owned = Category(kind.category).ownedKey;
-  for (int code = 0; code < kind.giveableCount; ++code) {
-    if (!saved.GetBoolAt(owned, code)) return true;
-  }
-  return false;
+bool Owns(const std::vector<bool>& owned, int code) {
+  return code < static_cast<int>(owned.size()) && owned[code];
 }
 
 }  // namespace
+
+std::optional<int> DrawUnowned(const std::vector<bool>& owned, int count, Random& random) {
+  bool anyFree = false;
+  for (int code = 0; code < count && !anyFree; ++code) anyFree = !Owns(owned, code);
+  if (!anyFree) return std::nullopt;
+  for (;;) {
+    const int code = random.Below(count);
+    if (!Owns(owned, code)) return code;
+  }
+}
 
 ChestItem DrawUnownedItem(const SavedState& saved, Random& random) {
   std::array<bool, kChestItemKinds.size()> tried{};
@@ -22,12 +28,9 @@ ChestItem DrawUnownedItem(const SavedState& saved, Random& random) {
     tried[drawn] = true;
     ++triedCount;
     const ChestItemKind& kind = kChestItemKinds[drawn];
-    if (!HasFree(saved, kind)) continue;
-    const std::string_view owned = Category(kind.category).ownedKey;
-    for (;;) {
-      const int code = random.Below(kind.giveableCount);
-      if (!saved.GetBoolAt(owned, code)) return {static_cast<ChestKind>(drawn), code};
-    }
+    const std::vector<bool> owned = saved.GetBools(Category(kind.category).ownedKey);
+    const std::optional<int> code = DrawUnowned(owned, kind.giveableCount, random);
+    if (code) return {static_cast<ChestKind>(drawn), *code};
   }
   return {};
 }

@@ -49,6 +49,9 @@ inline constexpr std::array<ItemRef, 6> kAchievementItems{{
     {MainCategories::Sneaker, 24},
 }};
 
+// Draws codes below `count` until one is not owned: nothing when every one of them is. An entry
+// past the end of `owned` is not owned.
+std::optional<int> DrawUnowned(const std::vector<bool>& owned, int count, Random& random);
 // Searches the kinds in random order, each once, for an item the player does not own, and draws
 // one of those; gems when every kind is full.
 ChestItem DrawUnownedItem(const SavedState& saved, Random& random);

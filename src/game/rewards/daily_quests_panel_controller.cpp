@@ -9,7 +9,8 @@
 namespace rimguard {
 namespace {
 
-constexpr Color kMissingKey{0, 0, 0, 220.0F / 255};
+// A key not yet held is not drawn, and its slot shows the empty outline beneath it.
+constexpr Color kMissingKey{1, 1, 1, 0};
 constexpr float kLockedChestScale = 0.75F;
 constexpr float kPulseScale = 1.07F;
 constexpr float kPulseSeconds = 0.6F;

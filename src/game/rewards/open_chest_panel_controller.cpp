@@ -87,12 +87,10 @@ void OpenChestPanelController::ShowRewards() {
         bestRewardIndex = kAchievementGems;
         break;
       }
-      const std::vector<bool> owned = saved().GetBools(kOwnedAchievements);
-      bestRewardIndex = kAllItemsOwnedGems;
-      if (std::find(owned.begin(), owned.end(), false) == owned.end()) break;
-      do {
-        bestRewardIndex = random().Below(static_cast<int>(kAchievementItems.size()));
-      } while (owned[bestRewardIndex]);
+      // Flags past the six items name nothing that can be won.
+      const std::optional<int> item = DrawUnowned(saved().GetBools(kOwnedAchievements),
+                                                  std::ssize(kAchievementItems), random());
+      bestRewardIndex = item.value_or(kAllItemsOwnedGems);
       break;
     }
     case ChestType::kSilver: {

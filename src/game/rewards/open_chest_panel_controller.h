@@ -60,6 +60,8 @@ class OpenChestPanelController final : public GameComponent {
   int bestRewardIndex = 0;
 
   static void Open(ButtonHandler& hub, ChestClaim claim);
+  // The kind of the opening that is under way, or that the next showing makes.
+  ChestType chestType() const { return claim_.chestType; }
   void CollectBigReward();
   void SetKeyImages();
 

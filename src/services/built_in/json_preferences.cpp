@@ -43,18 +43,20 @@ struct ToJsonValue {
 
 JsonPreferences::JsonPreferences(SaveStore& store) : store_(store) {
   const FlatJson json = ParseFlatJson(store_.Load());
-  for (const auto& [key, value] : json.values) values_[key] = std::visit(FromJson(), value);
+  for (const auto& [key, value] : json.values) {
+    values_[key] = std::make_shared<const Value>(std::visit(FromJson(), value));
+  }
 }
 
 const Preferences::Value* JsonPreferences::Find(std::string_view key) const {
   const auto found = values_.find(key);
-  return found == values_.end() ? nullptr : &found->second;
+  return found == values_.end() ? nullptr : found->second.get();
 }
 
 void JsonPreferences::Set(std::string_view key, Value value) {
   const Value* old = Find(key);
   if (old && *old == value) return;
-  values_[std::string(key)] = std::move(value);
+  values_[std::string(key)] = std::make_shared<const Value>(std::move(value));
   changed_ = true;
 }
 
@@ -65,16 +67,17 @@ void JsonPreferences::Delete(std::string_view key) {
 void JsonPreferences::EndFrame(double realSeconds) {
   secondsToRetry_ -= realSeconds;
   if (!saveDue_ || secondsToRetry_ > 0) return;
-  if (store_.Write(ToJson())) {
+  const auto values = std::make_shared<const Values>(values_);
+  if (store_.Write([values] { return ToJson(*values); })) {
     changed_ = saveDue_ = false;
   } else {
     secondsToRetry_ = kRetrySeconds;
   }
 }
 
-std::string JsonPreferences::ToJson() const {
+std::string JsonPreferences::ToJson(const Values& values) {
   nlohmann::json json = nlohmann::json::object();
-  for (const auto& [key, value] : values_) json[key] = std::visit(ToJsonValue(), value);
+  for (const auto& [key, value] : values) json[key] = std::visit(ToJsonValue(), *value);
   return json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
 }
 

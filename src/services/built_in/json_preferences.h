@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "services/preferences.h"
@@ -9,7 +10,8 @@
 
 namespace rimguard {
 
-// Preferences kept as one JSON object.
+// Preferences kept as one JSON object. Saving copies no value: the values are shared with the text
+// that is yet to be made, and a change replaces a value rather than altering it.
 class JsonPreferences final : public Preferences {
  public:
   explicit JsonPreferences(SaveStore& store);
@@ -23,10 +25,12 @@ class JsonPreferences final : public Preferences {
   void EndFrame(double realSeconds);
 
  private:
-  std::string ToJson() const;
+  using Values = std::map<std::string, std::shared_ptr<const Value>, std::less<>>;
+
+  static std::string ToJson(const Values& values);
 
   SaveStore& store_;
-  std::map<std::string, Value, std::less<>> values_;
+  Values values_;
   bool changed_ = false;
   bool saveDue_ = false;
   double secondsToRetry_ = 0;

@@ -1,12 +1,29 @@
 #include "services/save/files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 
 namespace rimguard {
+namespace {
+
+// More links than this in a row is a loop.
+constexpr int kMostLinks = 40;
+
+// A rename is only as lasting as the folder entry that records it.
+bool SyncFolderOf(const std::string& path) {
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (descriptor < 0) return false;
+  const bool synced = fsync(descriptor) == 0;
+  return close(descriptor) == 0 && synced;
+}
+
+}  // namespace
 
 std::optional<std::string> MemoryFiles::Read(const std::string& path) {
   const auto found = contents.find(path);
@@ -54,7 +71,19 @@ bool DiskFiles::Write(const std::string& path, std::string_view bytes) {
 }
 
 bool DiskFiles::Rename(const std::string& from, const std::string& to) {
-  return std::rename(from.c_str(), to.c_str()) == 0;
+  if (std::rename(from.c_str(), to.c_str()) != 0) return false;
+  return survives_ == Survives::kKill || SyncFolderOf(to);
+}
+
+std::string DiskFiles::Resolve(const std::string& path) {
+  std::filesystem::path at = path;
+  std::error_code error;
+  for (int link = 0; link < kMostLinks && std::filesystem::is_symlink(at, error); ++link) {
+    const std::filesystem::path target = std::filesystem::read_symlink(at, error);
+    if (error) break;
+    at = target.is_absolute() ? target : at.parent_path() / target;
+  }
+  return at.string();
 }
 
 }  // namespace rimguard

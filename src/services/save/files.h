@@ -19,6 +19,9 @@ class Files {
   [[nodiscard]] virtual bool Write(const std::string& path, std::string_view bytes) = 0;
   // Replaces any file at `to`, all at once or not at all.
   [[nodiscard]] virtual bool Rename(const std::string& from, const std::string& to) = 0;
+  // The file that `path` names once every link on the way has been followed, whether or not it
+  // exists. Replacing it leaves the links as they were.
+  virtual std::string Resolve(const std::string& path) { return path; }
 };
 
 class MemoryFiles : public Files {
@@ -41,7 +44,9 @@ class DiskFiles final : public Files {
   bool Exists(const std::string& path) override;
   std::optional<std::string> Read(const std::string& path) override;
   bool Write(const std::string& path, std::string_view bytes) override;
+  // After a power cut too, once the folder has reached the disk.
   bool Rename(const std::string& from, const std::string& to) override;
+  std::string Resolve(const std::string& path) override;
 
  private:
   Survives survives_;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace rimguard {
+
+// Makes the text of a save. It holds its own copy of what it writes, so any thread may call it.
+using SaveText = std::function<std::string()>;
 
 // Where the text of the save is kept.
 class SaveStore {
@@ -12,7 +16,7 @@ class SaveStore {
   // A flat JSON object: an empty one when there is no save. Call it once, before any Write().
   virtual std::string Load() = 0;
   // False when it should be tried again later.
-  virtual bool Write(const std::string& text) = 0;
+  virtual bool Write(const SaveText& text) = 0;
 };
 
 }  // namespace rimguard

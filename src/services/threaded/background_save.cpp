@@ -1,4 +1,4 @@
-#include "app/desktop/background_save.h"
+#include "services/threaded/background_save.h"
 
 #include <chrono>
 #include <utility>
@@ -19,7 +19,7 @@ BackgroundSave::~BackgroundSave() {
   thread_.join();
 }
 
-bool BackgroundSave::Write(const std::string& text) {
+bool BackgroundSave::Write(const SaveText& text) {
   const std::lock_guard lock(mutex_);
   waiting_ = text;
   changed_.notify_one();
@@ -30,7 +30,7 @@ void BackgroundSave::Work() {
   std::unique_lock lock(mutex_);
   while (true) {
     changed_.wait(lock, [this] { return waiting_ || quitting_; });
-    std::optional<std::string> text = std::exchange(waiting_, std::nullopt);
+    std::optional<SaveText> text = std::exchange(waiting_, std::nullopt);
     if (!text) return;
     const bool lastTry = quitting_;
     lock.unlock();

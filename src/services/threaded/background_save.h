@@ -10,16 +10,17 @@
 
 namespace rimguard {
 
-// Writes to another store on a thread of its own, so that no frame waits for the disk.
+// Makes the text and writes it to another store on a thread of its own, so that no frame waits for
+// either, however large the save.
 class BackgroundSave final : public SaveStore {
  public:
   explicit BackgroundSave(SaveStore& store) : store_(store) {}
-  // Waits for the last text to be written.
+  // Waits for the last text to be written, or to fail once more.
   ~BackgroundSave() override;
 
   std::string Load() override { return store_.Load(); }
   // Replaces a text that is still waiting. The thread does its own retrying.
-  bool Write(const std::string& text) override;
+  bool Write(const SaveText& text) override;
 
  private:
   void Work();
@@ -27,7 +28,7 @@ class BackgroundSave final : public SaveStore {
   SaveStore& store_;
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::optional<std::string> waiting_;
+  std::optional<SaveText> waiting_;
   bool quitting_ = false;
   std::thread thread_{[this] { Work(); }};
 };
