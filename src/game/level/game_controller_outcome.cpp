@@ -23,6 +23,21 @@ constexpr int kMostBlocksNeededOnMachine = 5;
 constexpr float kBlockTextRise = 5;
 constexpr float kBlockTextSeconds = 1.5F;
 
+// What the levels of the player's own attack call the counts of their report.
+struct AttackReport {
+  std::string_view made;
+  std::string_view needed;
+  std::string_view total;
+};
+constexpr AttackReport kDunkReport{"Made Dunk Count", "Needed Dunk Count", "Dunkable Shot Count"};
+constexpr AttackReport kShotReport{"Made Shot Count", "Needed Shot Count", "Total Shot Count"};
+
+void ReportAttacks(const GameController& level, const AttackReport& names, int total) {
+  level.analytics().Event(
+      "dunk_level_dunk_count", level.levelNumber(),
+      {{names.made, level.BlockCount}, {names.needed, level.neededBlocks()}, {names.total, total}});
+}
+
 }  // namespace
 
 bool GameController::usesEnergy() const {
@@ -142,17 +157,9 @@ bool GameController::HasEnoughBlocks() const {
 
 void GameController::ReportCounts() {
   switch (levelType().tally) {
-    case Tally::kDunks:
-      analytics().Event("dunk_level_dunk_count", level_,
-                        {{"Made Dunk Count", BlockCount},
-                         {"Needed Dunk Count", neededBlocks()},
-                         {"Dunkable Shot Count", tuning().DunkerLevelBallCount}});
-      break;
+    case Tally::kDunks: ReportAttacks(*this, kDunkReport, tuning().DunkerLevelBallCount); break;
     case Tally::kShots:
-      analytics().Event("dunk_level_dunk_count", level_,
-                        {{"Made Shot Count", BlockCount},
-                         {"Needed Shot Count", neededBlocks()},
-                         {"Total Shot Count", tuning().inGameShotLevelTotalBallCount}});
+      ReportAttacks(*this, kShotReport, tuning().inGameShotLevelTotalBallCount);
       break;
     case Tally::kMachine: ReportBlocks(tuning().ballMachineBallCount); break;
     case Tally::kBlocks:
