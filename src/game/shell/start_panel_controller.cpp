@@ -81,9 +81,7 @@ bool StartPanelController::SetLock(const LockableButton& lockable, int openingLe
   return locked;
 }
 
-void StartPanelController::OpenDunkContestPanel() {
-  SwitchPanel(object(), *hub().dunkContestPanel);
-}
+void StartPanelController::OpenDunkContestPanel() { SwitchPanel(object(), *dunkContestPanel); }
 
 void StartPanelController::ActivateChristmasTheme() { SetLook(true); }
 void StartPanelController::DeactivateChristmasTheme() { SetLook(false); }
@@ -121,8 +119,7 @@ bool StartPanelController::ShowChristmasPrompt() {
     level().ChangeStickers();
   }
   saved().Save();
-  SwitchPanel(object(),
-              mode == kAnnounceByPrompt ? *hub().christmasModePromptPanel : *hub().christmasPanel);
+  SwitchPanel(object(), mode == kAnnounceByPrompt ? *christmasModePromptPanel : *christmasPanel);
   return true;
 }
 
