@@ -129,6 +129,28 @@ TEST_F(Physics, AFastBallCannotPassThroughSomethingThin) {
   }
 }
 
+// Half as bouncy as the floor: multiplied it keeps half its speed, averaged three quarters.
+TEST_F(Physics, ABallThatAveragesItsBounceComesBackHigher) {
+  AddFloor();
+  std::vector<float> peaks;
+  for (const Collider::Combine combine :
+       {Collider::Combine::kMultiply, Collider::Combine::kAverage}) {
+    Object& ball = Add("ball", Kind::kDynamic, {3 * static_cast<float>(peaks.size()), 5.33F, 0});
+    Collider& collider = *ball.Get<Collider>();
+    collider.bounciness = 0.5F;
+    collider.bounceCombine = combine;
+    Wait(1.1F);
+    float peak = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+      world.Tick(1.0 / 60);
+      peak = std::max(peak, ball.position().y - 0.33F);
+    }
+    peaks.push_back(peak);
+  }
+  EXPECT_NEAR(peaks[0], 5 * 0.5F * 0.5F, 0.3F);
+  EXPECT_NEAR(peaks[1], 5 * 0.75F * 0.75F, 0.4F);
+}
+
 TEST_F(Physics, AListenerMayDestroyWhatItTouched) {
   Object& floor = AddFloor();
   const Ref<Object> ball = Add("ball", Kind::kDynamic, {0, 0.4F, 0});

@@ -3,9 +3,11 @@
 
 #include "engine/ui/image.h"
 #include "game/level/game_controller.h"
+#include "game/level/game_play_panel_controller.h"
 #include "game/level/player_controller.h"
 #include "game/modes/dunk_contest_controller.h"
 #include "game/modes/dunk_contest_panel_controller.h"
+#include "game/shell/button_handler.h"
 #include "play/bonus_play.h"
 
 namespace rimguard {
@@ -43,6 +45,11 @@ TEST(DunkContest, AWindmillGradedZeroOneTwoScoresTwentyOneAndWinsTheFirstThreeRo
     Playtest play(Contest(round));
     play.Run("until OpenDunkContestPanel\ntap OpenDunkContestPanel\ntap OpenDunk:3");
     EXPECT_TRUE(play.IsShown("gamePlayPanel"));
+    // Over play, the round's points stand beside its title.
+    const Object& target = *play.game().hub->playPanel().dunkChallangeTarget;
+    EXPECT_TRUE(target.shown());
+    EXPECT_EQ(target.children()[0]->Get<Text>()->text, std::to_string(15 + 3 * round));
+    EXPECT_THAT(play.ShownTexts(), testing::Contains("Dunk Contest"));
     Perform(play, {kGreen, kYellow, kOrange});
     const bool wins = round < 3;
     play.Until(wins ? "dunkContestLevelCompletedPanel" : "dunkContestGameOverPanel", 30);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/level/ball_controller.h"
 #include "game/level/game_controller.h"
 #include "game/level/player_controller.h"
 #include "game/modes/dunk_controller.h"
@@ -86,6 +87,19 @@ TEST(DunkLevel, EveryMoveOfTheOfferGoesIn) {
     EXPECT_EQ(play.game().dunkLevel.extraCollectableCount, twoTaps ? 100 : 150);
     EXPECT_FALSE(play.game().level->isGameOver);
   }
+}
+
+// Off the backboard the take-off takes no tap and waits for none: the final bar opens as the ball
+// comes back off the board, 0.45 + 0.3 s after it was thrown there.
+TEST(DunkLevel, OffTheBackboardTheFinalBarOpensAsTheBallComesBackOffTheBoard) {
+  Playtest play(DunkOffer("OffTheBackboard"));
+  TakeOffer(play);
+  DunkController& dunk = DunkOf(play);
+  ASSERT_TRUE(TapBarAt(play, dunk.tap, kGreen));
+  ASSERT_TRUE(play.WaitFor([&] { return dunk.ball->object().parent() == nullptr; }, 5));
+  const double thrown = play.world().clock().now();
+  ASSERT_TRUE(play.WaitFor([&] { return static_cast<bool>(dunk.tap.Bar); }, 5));
+  EXPECT_NEAR(play.world().clock().now() - thrown, 0.75, 1.5 / 60);
 }
 
 // The no-thanks button waits out its delay; declining moves the offers on to the next move.

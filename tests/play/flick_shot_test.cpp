@@ -41,5 +41,28 @@ TEST(FlickShot, TheClockEndsTheGameAndAReplayStartsAFreshOne) {
   EXPECT_EQ(ball.scores, 0);
 }
 
+// Frames may run to 0.2 s here. The camera follows a flick until it nears the hoop, then jumps back
+// to where it began; the next turn only sets it following again, from there.
+TEST(FlickShot, TheCameraJumpsBackNearTheHoopAndTheNextTurnFollowsFromThere) {
+  Playtest play({.scene = "FlickShot"});
+  EXPECT_EQ(play.world().clock().longestFrame(), 0.2);
+  play.Wait(0.5);
+  const CameraManager& camera = *play.world().First<CameraManager>();
+  const Quat turn = camera.object().rotation();
+  // Where the scene stood it, on the middle line behind the ball.
+  const auto nearItsStart = [&](float within) {
+    const Vec3 at = camera.object().position();
+    return std::abs(at.x) < within && std::abs(at.z + 18.5F) < within;
+  };
+  play.Swipe({0.5F, 0.85F}, {0.5F, 0.45F});
+  // Over the backboard and on beyond the hoop.
+  BallOf(play)._ball->Teleport({{0, 8, 6}});
+  ASSERT_TRUE(play.WaitFor([&] { return !camera.follow; }, 3));
+  EXPECT_TRUE(nearItsStart(1e-3F));
+  ASSERT_TRUE(play.WaitFor([&] { return camera.follow; }, 4));
+  EXPECT_TRUE(nearItsStart(0.1F));
+  EXPECT_EQ(camera.object().rotation(), turn);
+}
+
 }  // namespace
 }  // namespace rimguard

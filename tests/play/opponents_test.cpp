@@ -5,6 +5,7 @@
 
 #include "content/characters/dresser.h"
 #include "engine/physics/contact.h"
+#include "game/common/item_categories.h"
 #include "game/common/tags.h"
 #include "game/level/ball_controller.h"
 #include "game/level/energy_bar_controller.h"
@@ -17,7 +18,9 @@
 #include "game/opponents/boss_controller_v2.h"
 #include "game/opponents/dunker_target_controller.h"
 #include "game/opponents/enemies_controller.h"
+#include "game/opponents/passer_controller.h"
 #include "game/opponents/shooter_controller.h"
+#include "game/rewards/item_offers.h"
 #include "game/shell/button_handler.h"
 #include "play/level_play.h"
 
@@ -451,6 +454,106 @@ TEST(Opponents, AnUnknownTrampolineModeLeavesTheDunkerOnTheTrampoline) {
   EXPECT_NEAR(dunker.object().position().x, 5.6F, 0.01F);
   EXPECT_LT(dunker.object().position().y, 1);
   EXPECT_TRUE(dunker.ball->isScore);
+}
+
+// A count of no balls is no mistake in the tuning: each level has its own answer to it.
+TEST(Opponents, ACountOfNoBallsIsPlayedAsItsLevelPlaysNone) {
+  {
+    // The machine ends its level on its first frame, before anybody has started it.
+    Playtest play({.tuning = LevelsOf("BallMachine", R"("Ball Machine Ball Count": 0)")});
+    EXPECT_TRUE(play.WaitFor([&] { return LevelOf(play).hasEnded(); }, 4));
+    EXPECT_FALSE(LevelOf(play).isGameStarted);
+    EXPECT_EQ(LevelOf(play).shotNumber, 0);
+  }
+  {
+    // The boss shoots nothing and runs in to dunk at once.
+    Playtest play({.tuning = LevelsOf("Boss", R"("ball_count_in_boss_level": 0)")});
+    StartLevel(play);
+    const Opponent& boss = Front(play);
+    EXPECT_TRUE(play.WaitFor([&] { return !boss.canFaul; }, 5));
+  }
+  {
+    // The serial shooters have only the balls in their hands.
+    Playtest play({.tuning = LevelsOf("SerialShot", R"("serial_shot_level_ball_count": 0)")});
+    EXPECT_EQ(LevelOf(play).queue->ballHolder->children().size(), 0U);
+  }
+  {
+    // The dunk level's first pass is its last.
+    Playtest play({.tuning = LevelsOf("Dunk", R"("dunker_level_ball_count": 0)")});
+    StartLevel(play);
+    EXPECT_EQ(play.world().First<PasserController>()->JumpLevelRemainingBalls, 0);
+    EXPECT_TRUE(play.WaitFor([&] { return LevelOf(play).hasEnded(); }, 15));
+  }
+}
+
+// A reset in his bounce stops the trampoline dunker and leaves his "Jump" as it was.
+TEST(Opponents, AResetInTheBounceLeavesTheTrampolineDunkersJump) {
+  Playtest play({.tuning = LevelsOf("Tramboline")});
+  StartLevel(play);
+  Opponent& dunker = Front(play);
+  const Animator& animator = *dunker.rig->animator;
+  ASSERT_TRUE(play.WaitFor([&] { return animator.GetBool("Jump"); }));
+  LevelOf(play).queue->FoulHappened();
+  play.Wait(2.1);
+  EXPECT_NEAR(dunker.object().position().x, dunker.Position.x, 0.01F);
+  EXPECT_FALSE(animator.GetBool("Run"));
+  EXPECT_TRUE(animator.GetBool("Jump"));
+}
+
+// Once the level's ball pickup is collected the first ball of the dunk level wears it, but the
+// balls that the passer takes off his rack keep their own.
+TEST(Opponents, TheBallsOffThePassersRackKeepTheirOwnSkin) {
+  Playtest play({.tuning = LevelsOf("Dunk")});
+  play.saved().SetInt(OfferOf(MainCategories::Ball).kind().offerCounterKey, 3);
+  ButtonHandler& hub = *play.game().hub;
+  hub.isBallLevel = true;
+  hub.playerCollectedInGameCollectable = true;
+  StartLevel(play);
+  PasserController& passer = *play.world().First<PasserController>();
+  const Ref<BallController> first = passer.ball;
+  ASSERT_TRUE(play.WaitFor([&] { return passer.ball && passer.ball != first; }, 15));
+  const int own = EquippedItem(play.saved(), MainCategories::Ball);
+  ASSERT_NE(passer.ball->SkinOfANewBall(), own);
+  EXPECT_EQ(passer.ball->skin(), own);
+}
+
+// The ring fades in and out in its last seconds. Reached, it turns green and fades away in 1.5 s,
+// while the player is held below it and carried up to the rim, his clip slowed as he rises: a
+// taller player hangs further below and dunks from lower, his hand at the rim all the same.
+TEST(Opponents, AReachedRingTurnsGreenAndFadesAndTheDunkerRisesToTheRimByHisHeight) {
+  std::vector<float> hips;
+  std::vector<float> hands;
+  for (const float scale : {1.5F, 2.2F}) {
+    SCOPED_TRACE(scale);
+    Playtest play({.tuning = LevelsOf("Dunk")});
+    StartLevel(play);
+    DunkerTargetController& ring = *play.world().First<DunkerTargetController>();
+    const Material& glow = ring.ring->material;
+    ASSERT_TRUE(play.WaitFor([&] { return glow.opacity < 0.9F; }, 8));
+    EXPECT_GT(glow.opacity, 0.1F);
+    EXPECT_TRUE(ring.ring->object().shown());
+
+    PlayerController& player = *LevelOf(play).player;
+    player.object().SetLocalScale(scale);
+    const Vec3 ringAt = ring.object().position();
+    Component& trigger = ring;
+    trigger.OnTriggerEnter({*player.rig->limbColliders.front(), ringAt, Vec3(0)});
+    EXPECT_EQ(glow.color, Color(0, 1, 0));
+    const Object& body = player.rig->hips->object();
+    play.Wait(0.8);
+    EXPECT_LT(glm::distance(body.position() - ringAt, Vec3(0.3F, -0.367F, 0) * scale), 0.05F);
+    play.Wait(0.2);
+    EXPECT_FLOAT_EQ(player.rig->animator->speed, 0.75F);
+    play.Wait(0.25);
+    hips.push_back(body.position().y);
+    hands.push_back(player.rig->rightHand->position().y);
+    play.Wait(0.2);
+    EXPECT_FLOAT_EQ(player.rig->animator->speed, 1);
+    EXPECT_LT(glow.opacity, 0.05F);
+    EXPECT_LT(ring.frame->material.opacity, 0.05F);
+  }
+  EXPECT_LT(hips[1], hips[0] - 0.3F);
+  EXPECT_NEAR(hands[1], hands[0], 0.3F);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.h"
 #include "game/level/ball_controller.h"
 #include "game/level/game_controller.h"
 #include "game/level/player_controller.h"
@@ -92,6 +93,52 @@ TEST(ShotChallenge, TheClaimPlaysTheOfferedSpotAndTheCameraComesBackAfterEachSho
   EXPECT_GT(glm::distance(shooter.player->CameraFollow->localPosition(), follow), 1);
   ASSERT_TRUE(play.WaitFor([&] { return !shooter.isShooting; }));
   EXPECT_LT(glm::distance(shooter.player->CameraFollow->localPosition(), follow), 1e-3F);
+}
+
+// From the moment it leaves the hand: a make flies to the far hoop in its spot's time, turned over
+// once; a miss falls free at once, off the far side of the rim, and sounds the loss as it lands.
+TEST(ShotChallenge, EachShotFliesForItsSpotsTimeAndAMissFallsFreeOffTheFarRim) {
+  struct Case {
+    std::string_view spot;
+    int grade;
+    double seconds;
+  };
+  int made = 0;
+  int missed = 0;
+  for (const Case& shot : {Case{"FreeThrow", kGreen, 1.2}, Case{"Logo", kOrange, 1.8},
+                           Case{"3PointTop", kYellow, 1.5}}) {
+    SCOPED_TRACE(shot.spot);
+    Playtest play(ShotAt(shot.spot, 1));
+    play.Run("ads finish\nuntil ClaimShotLevel\ntap ClaimShotLevel");
+    RewardedShooterController& shooter = ShooterOf(play);
+    const Sound lose = play.game().level->LoseSound->sound;
+    Mixer& mixer = play.world().Shared<Mixer>();
+    mixer.Listen();
+    ASSERT_TRUE(TapBarAt(play, shooter.tap, shot.grade));
+    ASSERT_TRUE(play.WaitFor([&] { return shooter.ball->object().parent() == nullptr; }, 5));
+    const BallController& ball = *shooter.ball;
+    const bool make = shooter.totalBaskets == 1;
+    ++(make ? made : missed);
+    const double released = play.world().clock().now();
+    EXPECT_EQ(ball.rb->kinematic, make);
+    EXPECT_EQ(ball.sphereCollider->bounceCombine == Collider::Combine::kAverage, !make);
+    EXPECT_TRUE(ball.isScore);
+    EXPECT_FALSE(mixer.IsPlaying(lose));
+
+    ASSERT_TRUE(play.WaitFor([&] { return make ? !ball.rb->kinematic : mixer.IsPlaying(lose); }));
+    EXPECT_NEAR(play.world().clock().now() - released, shot.seconds, 1.5 / 60);
+    const Vec3 at = ball.object().position();
+    if (make) {
+      EXPECT_LT(glm::distance(at, Vec3(-13.5F, 5.45F, -0.22F)), 0.05F);
+      EXPECT_LT(glm::angle(glm::conjugate(Euler({180, 0, 0})) * ball.object().rotation()), 0.05F);
+    } else {
+      EXPECT_NEAR(at.x, -13.8F, 0.3F);
+      EXPECT_NEAR(at.y, 6.4F, 0.3F);
+      EXPECT_TRUE(std::abs(at.z + 0.35F) < 0.05F || std::abs(at.z + 0.15F) < 0.05F) << at.z;
+    }
+  }
+  EXPECT_GT(made, 0);
+  EXPECT_GT(missed, 0);
 }
 
 }  // namespace

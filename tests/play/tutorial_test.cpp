@@ -54,6 +54,26 @@ TEST(Tutorial, OnlyAStrokeFromCircleToCircleLetsTimeRunAgain) {
   EXPECT_FALSE(guide.object().shown());
 }
 
+// A pause during the lesson's freeze keeps the game frozen when it ends: the guide is back over a
+// still court, and its stroke still leaps into the shot.
+TEST(Tutorial, APauseInTheFreezeResumesIntoTheFreeze) {
+  Playtest play({.tuning = kTutorial});
+  StartLevel(play);
+  ASSERT_TRUE(play.WaitFor([&] { return play.world().clock().scale == 0; }));
+  auto& guide = *play.world().First<TutorialController>();
+  play.Run("tap PauseGame\ntap ResumeGame\nwait 1");
+  EXPECT_EQ(play.world().clock().scale, 0);
+  EXPECT_TRUE(guide.object().shown());
+  play.world().Shared<Input>().Push(
+      {InputEvent::Kind::kPress, RectOf(*guide.startCircle).frame().Bounds().center()});
+  play.Frame();
+  play.world().Shared<Input>().Push(
+      {InputEvent::Kind::kRelease, RectOf(*guide.endCircle).frame().Bounds().center()});
+  play.Frame();
+  EXPECT_EQ(play.world().clock().scale, 1);
+  EXPECT_TRUE(play.WaitFor([&] { return LevelOf(play).BlockCount == 1; }, 3));
+}
+
 // The older line's opponents report to a queue it does not have: only the first plays, and his
 // commit and a foul against him go nowhere, without harm.
 TEST(Tutorial, TheOlderLinePlaysOnlyItsFirstOpponentWhoCanStillBeFouled) {

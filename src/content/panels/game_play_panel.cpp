@@ -42,6 +42,7 @@ void AddCounters(Controller& play, const Widget& body) {
   const Widget blocks = body.Counter("pumpkin", corner);
   play.halloweenCounter = blocks;
   play.halloweenBlocks = blocks;
+  play.dunkChallangeTarget = body.Counter("target", corner).Hidden();
 }
 
 void AddCalls(Controller& play, const Widget& body) {

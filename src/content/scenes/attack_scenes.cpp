@@ -77,11 +77,11 @@ DunkerTargetController& BuildJumpRing(World& world) {
   Object& ring = world.Create("Jump Here");
   ring.SetLayer(layer::kPickup);
   ring.SetLocalScale(kRingScale);
-  ShowModel(ring, "props/jumpRing");
+  MeshRenderer& frame = ShowModel(ring, "props/jumpRing");
   ring.Add<Collider>(Shape::Sphere(kRingReach)).trigger = true;
   auto& target = ring.Add<DunkerTargetController>();
-  target.ring = ring.AddChild("Glow");
-  ShowModel(*target.ring, "props/jumpRingGlow");
+  target.frame = frame;
+  target.ring = ShowModel(ring.AddChild("Glow"), "props/jumpRingGlow");
   target.hint = ring.AddChild("Hint", {0, kHintAbove, 0});
   ShowModel(*target.hint, "props/jumpHint");
   return target;

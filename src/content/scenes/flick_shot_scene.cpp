@@ -90,9 +90,6 @@ void BuildFlickShotScene(World& world) {
   shoot.IsTimed = true;
   camera.ball = shoot.object();
   camera.basket = court.hoops.shown()->baskets[0].object;
-  shoot.onNewTurn = [target = Ref<CameraManager>(camera)] {
-    if (target) target->ChangeCameraAngle();
-  };
   AddInterface(world, shoot);
 }
 

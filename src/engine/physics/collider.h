@@ -40,9 +40,14 @@ class Collider final : public Component {
   Shape shape;
   // A trigger stops nothing. It and the body that enters it both get OnTriggerEnter.
   bool trigger = false;
+  enum class Combine { kMultiply, kAverage };
+
   // Each is multiplied by the other collider's. Scenery keeps the defaults, so the body decides.
   float friction = 1;
   float bounciness = 1;
+  // A collider that averages its bounciness with the other's gets the average of the two, whatever
+  // the other asks for.
+  Combine bounceCombine = Combine::kMultiply;
   // Colliders of one family never touch each other: the parts of one character.
   Ref<Object> family;
 

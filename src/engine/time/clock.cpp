@@ -12,10 +12,11 @@ constexpr double kMostStepsInAFrame = 6;
 void Clock::RestoreNormalTime() {
   scale = 1;
   physicsStep_ = kNormalPhysicsStep;
+  longestFrame_ = kLongestFrame;
 }
 
 void Clock::BeginFrame(double realSeconds) {
-  const double real = std::clamp(realSeconds, 0.0, kLongestFrame);
+  const double real = std::clamp(realSeconds, 0.0, longestFrame_);
   const double scaled = real * scale;
   ++frame_;
   realNow_ += real;

@@ -17,6 +17,10 @@ class Clock {
   float physicsStep() const { return physicsStep_; }
   // A step of 0 means no stepping.
   void SetPhysicsStep(float seconds) { physicsStep_ = seconds; }
+  // The real seconds at which a frame is capped.
+  double longestFrame() const { return longestFrame_; }
+  void SetLongestFrame(double seconds) { longestFrame_ = seconds; }
+  // The scale, the physics step and the cap of a frame as they first were.
   void RestoreNormalTime();
 
   std::int64_t frame() const { return frame_; }
@@ -34,6 +38,7 @@ class Clock {
 
  private:
   float physicsStep_ = kNormalPhysicsStep;
+  double longestFrame_ = kLongestFrame;
   std::int64_t frame_ = 0;
   double now_ = 0;
   double realNow_ = 0;

@@ -13,6 +13,8 @@ constexpr TuningLimits kPercent{.low = 0, .high = 100};
 constexpr TuningLimits kWholePercent{.low = 0, .high = 100, .whole = true};
 // Of opponents or balls in one level.
 constexpr TuningLimits kHeadCount{.low = 1, .high = 100};
+// Of balls, where a level has its own answer to none: it ends at once, or plays the fewest.
+constexpr TuningLimits kBallCount{.low = 0, .high = 100};
 constexpr TuningLimits kMeasure{.low = 0, .high = 1000};
 constexpr TuningLimits kPositive{.low = 0.01F, .high = 1000};
 constexpr TuningLimits kHeight{.low = 0.1F, .high = 10};
@@ -32,7 +34,7 @@ constexpr TuningLimits Codes(MainCategories category, int entries) {
 constexpr TuningKey kTuningKeys[] = {
     // Levels.
     {"Boss Health", &R::bossHealth, kHeadCount},
-    {"Ball Machine Ball Count", &R::ballMachineBallCount, kHeadCount},
+    {"Ball Machine Ball Count", &R::ballMachineBallCount, kBallCount},
     {"Use Single Boss", &R::useSingleBoss},
     {"Activate Ball Counter", &R::activateBallCounter},
     {"Activate Heart Counter", &R::activateHeartCounter},
@@ -48,9 +50,9 @@ constexpr TuningKey kTuningKeys[] = {
     {"can_fail_on_ball_machine", &R::canFailOnBallMachine},
     {"tramboline_mode", &R::trambolineMode},
     {"enemy_count_min_max", &R::enemyCountMinMax, AtLeast(2, kHeadCount)},
-    {"ball_count_in_boss_level", &R::ballCountInBossLevel, kHeadCount},
+    {"ball_count_in_boss_level", &R::ballCountInBossLevel, kBallCount},
     {"court_order", &R::courtOrder, kCourt},
-    {"dunker_level_ball_count", &R::DunkerLevelBallCount, kHeadCount},
+    {"dunker_level_ball_count", &R::DunkerLevelBallCount, kBallCount},
     {"dunker_level_wait_for_each_dunk", &R::DunkerLevelWaitForEachDunk, kMeasure},
     {"camera_order_version_1_73", &R::cameraOrder_Version_1_73},
     {"animation_order_version_1_77", &R::animationOrder_Version_1_77},
@@ -59,7 +61,7 @@ constexpr TuningKey kTuningKeys[] = {
     {"new_basketball_court_limit_mode", &R::newBasketballCourtLimitMode},
     {"player_block_hit_force_mode", &R::playerBlockHitForceMode},
     {"player_block_hit_force_power", &R::playerBlockHitForcePower, kMeasure},
-    {"serial_shot_level_ball_count", &R::serialShotLevelBallCount, kHeadCount},
+    {"serial_shot_level_ball_count", &R::serialShotLevelBallCount, kBallCount},
 
     // Rewards.
     {"Level Earning", &R::levelEarning, kAmount},

@@ -6,6 +6,8 @@
 #include "engine/ui/rect.h"
 #include "game/common/number_text.h"
 #include "game/level/game_controller.h"
+#include "game/level/player_controller.h"
+#include "game/modes/dunk_contest_controller.h"
 #include "game/shell/button_handler.h"
 
 namespace rimguard {
@@ -24,6 +26,7 @@ void GamePlayPanelController::OnEnable() {
   retryButton->SetShown(!hub().passLevel);
   const BonusMode mode = level().bonusMode;
   if (mode != BonusMode::kNone && mode != BonusMode::kThreePointContest) feverButton->Hide();
+  ShowDunkContestTarget();
   SetKeyImages();
   ShowCounters();
 }
@@ -41,6 +44,14 @@ std::string GamePlayPanelController::Title() const {
   if (saved().level() == 0) return "Tutorial";
   if (level().bonusMode != BonusMode::kNone) return std::string(TitleOf(level().bonusMode));
   return LevelText(saved().level());
+}
+
+void GamePlayPanelController::ShowDunkContestTarget() {
+  const bool contest = level().bonusMode == BonusMode::kDunkContest;
+  dunkChallangeTarget->SetShown(contest);
+  if (!contest) return;
+  const auto& round = *level().player->object().Get<DunkContestController>();
+  dunkChallangeTarget->children()[0]->Get<Text>()->text = std::to_string(round.neededPoints());
 }
 
 bool GamePlayPanelController::countsBlocks() const {

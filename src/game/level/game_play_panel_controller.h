@@ -36,6 +36,8 @@ class GamePlayPanelController final : public GameComponent {
   // and, for the clock, child 1.
   Ref<Object> threePointContestModeOne;
   Ref<Object> threePointContestModeTwo;
+  // The points that a round of the dunk contest needs, as the text of child 0.
+  Ref<Object> dunkChallangeTarget;
 
   // Each pair lies one over the other: what is there, and the places for it.
   Ref<Object> BallImages;
@@ -72,6 +74,7 @@ class GamePlayPanelController final : public GameComponent {
   void OnDisable() override;
 
   std::string Title() const;
+  void ShowDunkContestTarget();
   bool countsBlocks() const;
   void ShowCounters();
   void SetKeyImages();

@@ -17,11 +17,22 @@ constexpr float kShakeSeconds = 0.25F;
 }  // namespace
 
 void TutorialController::Freeze() {
+  frozen_ = true;
   if (overlay) overlay->Show();
   object().Show();
   DrawNotCompleted();
   RectOf(*this).SetAnchoredPosition(Vec2(0));
   clock().scale = 0;
+}
+
+// The guide comes back with the in-level panel after a pause, which has just let time run again:
+// a lesson still to be drawn freezes it once more, and one already drawn goes.
+void TutorialController::OnEnable() {
+  if (frozen_) {
+    clock().scale = 0;
+  } else {
+    HideLesson();
+  }
 }
 
 void TutorialController::DrawNotCompleted() {
@@ -68,6 +79,7 @@ void TutorialController::Release(Vec2 point) {
   level().SetLine();
   if (clock().scale == 0 && isMouseOnStart_ && On(*endCircle, point)) {
     DrawCompleted();
+    frozen_ = false;
     clock().scale = 1;
     PlayerController& player = *level().player;
     player.Jump({0, 1});
@@ -88,6 +100,10 @@ void TutorialController::DrawCompleted() {
 
 Sequence TutorialController::HideSoon() {
   co_await Seconds(kHideSeconds);
+  HideLesson();
+}
+
+void TutorialController::HideLesson() {
   if (overlay) overlay->Hide();
   object().Hide();
 }

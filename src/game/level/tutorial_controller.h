@@ -27,6 +27,7 @@ class TutorialController final : public GameComponent {
   void Freeze();
 
  private:
+  void OnEnable() override;
   void OnUpdate() override;
 
   void Press(Vec2 point);
@@ -34,6 +35,7 @@ class TutorialController final : public GameComponent {
   void Release(Vec2 point);
   void DrawCompleted();
   Sequence HideSoon();
+  void HideLesson();
   Sequence Shake();
   bool On(const Image& circle, Vec2 point) const;
   void ShowLook(Image& circle, const Sprite& look);
@@ -41,6 +43,8 @@ class TutorialController final : public GameComponent {
   bool isMouseOnStart_ = false;
   bool isMouseOnEnd_ = false;
   bool drawing_ = false;
+  // From the freeze until the right stroke.
+  bool frozen_ = false;
   SequenceHandle hiding_;
   SequenceHandle shaking_;
 };

@@ -132,11 +132,15 @@ Sequence DunkPerformer::TakeOff() {
   if (move().runUp == RunUp::kOffTheBackboard) {
     ballObject.Detach();
     JumpTo(ballObject, kOffTheBoard, 2.25F, 1.15F).Linear();
-    if (!IsContest())
+    // The dunk level takes no tap for this take-off, and so waits for none: the defender gives
+    // up on his own.
+    if (!IsContest()) {
       After(0.7F, [this] {
         GoLimp(*Blocker);
         blockerTween.Kill();
       });
+      co_return;
+    }
   }
   if (move().props == DunkProps::kCar) {
     co_await Seconds(0.2F);
@@ -153,10 +157,7 @@ Sequence DunkPerformer::TakeOff() {
     MoveTo(ballObject, {-10.6F, 5.75F, -0.5F}, 0.5F).Linear().OnPhysicsStep();
     co_await Seconds(0.25F);
   } else {
-    co_await Seconds(move().runUp == RunUp::kOffTheBackboard && IsContest() ? 0.45F
-                     : IsContest() && move().turn                           ? 0.7F
-                     : IsContest() && move().name == "FromBelly"            ? 0.7F
-                                                                            : 0.45F);
+    co_await Seconds(IsContest() && (move().turn || move().name == "FromBelly") ? 0.7F : 0.45F);
   }
 }
 

@@ -29,6 +29,8 @@ class DunkContestController final : public DunkPerformer {
   static std::vector<int> JudgeMaxima(int maxScore);
   // Shows the total so far on the table; each judge's vote calls it.
   void SetScoreboardText();
+  // The points that the saved round needs.
+  int neededPoints() const;
 
  private:
   const DunkMove& ChosenMove() const override;
@@ -45,7 +47,6 @@ class DunkContestController final : public DunkPerformer {
   void HandleDunkSelection();
   void SetJudgeCamera();
   Sequence Vote(int judge);
-  int neededPoints() const;
 };
 
 }  // namespace rimguard

@@ -12,6 +12,10 @@ namespace rimguard {
 namespace {
 
 constexpr float kPhysicsStep = 0.008F;
+// Frames may run long here before they are capped.
+constexpr double kLongestFrame = 0.2;
+// Whose camera manager each new turn sets following.
+constexpr std::string_view kCameraName = "Main Camera";
 constexpr float kBallHeight = 0.16F;
 constexpr float kDegreesPerRadian = 57.29578F;
 constexpr float kReferenceHeight = 960;
@@ -33,6 +37,7 @@ Shoot::Shoot() { share = this; }
 void Shoot::OnEnable() {
   if (std::exchange(started_, true)) return;
   _enableTouch = true;
+  clock().SetLongestFrame(kLongestFrame);
   clock().SetPhysicsStep(kPhysicsStep);
   SetScreenFactors();
   events.changeBallLimit(_ballControlLimit);
@@ -51,7 +56,7 @@ void Shoot::SetScreenFactors() {
 void Shoot::reset() {
   const float x = world().random().Range(_distanceMinX, _distanceMaxX);
   const float z = world().random().Range(_distanceMinZ, _distanceMaxZ);
-  onNewTurn();
+  FollowTheBall();
   _isShoot = false;
   _isShooting = true;
   _canControlBall = true;
@@ -68,6 +73,13 @@ void Shoot::reset() {
   events.changeBallZ(z);
   events.changeSpeedZ(_zVelocity);
   events.didPrepareNewTurn();
+}
+
+void Shoot::FollowTheBall() {
+  for (Object* root : world().Roots()) {
+    if (root->name != kCameraName) continue;
+    if (auto* camera = root->Get<CameraManager>()) camera->follow = true;
+  }
 }
 
 void Shoot::OnUpdate() {
@@ -213,20 +225,18 @@ void CameraManager::ChangeCameraAngle() {
 
 // A critically damped spring toward the target, as far as `smoothTime` takes it.
 void CameraManager::OnLateUpdate() {
-  const Vec3 position = object().position();
-  const Vec3 ballAt = ball->position();
-  Vec3 target;
-  if (follow) {
-    if (position.z > basketPosition_.z - kFollowEnds) {
-      follow = false;
-      target = {position.x, initialPosition_.y, position.z};
-    } else {
-      target = {ballAt.x, std::max(ballAt.y, position.y),
-                ballAt.z - (cameraDistance + kCameraRise)};
-    }
-  } else {
-    target = {position.x, std::max(ballAt.y, initialPosition_.y), position.z};
+  Vec3 position = object().position();
+  if (follow && position.z > basketPosition_.z - kFollowEnds) {
+    follow = false;
+    position = initialPosition_;
+    object().SetPosition(position);
+    velocity_ = Vec3(0);
   }
+  const Vec3 ballAt = ball->position();
+  const Vec3 target =
+      follow ? Vec3(ballAt.x, std::max(ballAt.y, position.y),
+                    ballAt.z - (cameraDistance + kCameraRise))
+             : Vec3(position.x, ballAt.y > position.y ? ballAt.y : initialPosition_.y, position.z);
   const float dt = clock().delta();
   const float omega = 2 / smoothTime;
   const float x = omega * dt;

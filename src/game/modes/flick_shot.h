@@ -49,8 +49,6 @@ class Shoot : public Component {
   Ref<RigidBody> _ball;
   Ref<Object> _ballParent;
   Ref<UiManager> UiM;
-  // The camera that follows the ball, told of each new turn.
-  std::function<void()> onNewTurn = [] {};
 
   bool _isShoot = false;
   bool _isShooting = false;
@@ -68,6 +66,7 @@ class Shoot : public Component {
 
  private:
   void SetScreenFactors();
+  void FollowTheBall();
   void mouseMove(Vec2 position);
   void Launch(Vec2 swipe);
   Sequence NextTurn();
@@ -120,7 +119,8 @@ class UiManager final : public Component {
   void replay();
 };
 
-// Follows the ball from behind, and rises with it.
+// Follows the ball from behind, and rises with it. Once it nears the hoop it jumps back to where it
+// began, and only rises and falls with the ball there, until a new turn sets it following again.
 class CameraManager final : public Component {
  public:
   bool follow = true;

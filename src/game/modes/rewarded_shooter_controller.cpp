@@ -25,9 +25,12 @@ struct Flight {
   float arc;
 };
 // By spot kind.
-constexpr std::array<Flight, 3> kFlights = {{{1.1F, 2.5F}, {1.6F, 4.5F}, {1.35F, 3.5F}}};
-// Where a miss ends, off the front of the rim.
-constexpr Vec3 kOffTheRim{0.55F, 0.15F, 0.35F};
+constexpr std::array<Flight, 3> kFlights = {{{1.2F, 3}, {1.8F, 6.5F}, {1.5F, 4.5F}}};
+// A make turns over once on its way down through the net.
+constexpr Vec3 kMadeTurn{180, 0, 0};
+// A miss comes off the far side of the rim, a little to one side or the other.
+constexpr Vec3 kMissed{-13.8F, 6.4F, 0};
+constexpr std::array<float, 2> kMissedZ = {-0.35F, -0.15F};
 
 }  // namespace
 
@@ -95,13 +98,24 @@ Sequence RewardedShooting(GameComponent& mode, Ref<BallController> shot, SpotKin
   Object& ballObject = shot->object();
   ballObject.Detach();
   shot->sphereCollider->trigger = false;
-  const Vec3 end = isBasket ? kFarHoopPoint : kFarHoopPoint + kOffTheRim;
-  JumpTo(ballObject, end, flight.arc, flight.seconds).Linear();
-  RotateBy(ballObject, {-540, 0, 0}, flight.seconds).Linear();
+  if (isBasket) {
+    JumpTo(ballObject, kFarHoopPoint, flight.arc, flight.seconds).Linear();
+    RotateTo(ballObject, Euler(kMadeTurn), flight.seconds).Linear();
+  } else {
+    const Vec3 end{kMissed.x, kMissed.y, mode.random().Pick(kMissedZ)};
+    JumpTo(ballObject, end, flight.arc, flight.seconds).Linear();
+    // Falling free as it goes, it comes off the rim as lively as the two bounce together.
+    shot->rb->kinematic = false;
+    shot->sphereCollider->bounceCombine = Collider::Combine::kAverage;
+  }
+  if (!shot->isBlocked) shot->isScore = true;
   co_await Seconds(flight.seconds);
   if (!shot) co_return;
+  if (!isBasket) {
+    mode.level().LoseSound->Play();
+    co_return;
+  }
   shot->Drop();
-  if (!isBasket) co_return;
   mode.level().BasketSound->Play();
   if (auto* shooter = mode.level().player->object().Get<RewardedShooterController>()) {
     shooter->InstantiateGems(gems, ballObject.position());

@@ -19,14 +19,23 @@ constexpr float kFirstShrink = 0.6F;
 constexpr float kLastShrink = 0.4F;
 constexpr float kLastSeconds = 3;
 constexpr float kBlinkSeconds = 0.3F;
+constexpr Color kReached{0, 1, 0};
+constexpr float kFadeSeconds = 1.5F;
 
-// Where he is held in the ring, how he rises to the rim, and how fast.
+// Where his hips are held in the ring, and where they rise to at the rim, for a player of the
+// scale at which a character plays. A taller player hangs further below the ring, and dunks from
+// lower: his feet 1.5 lower for each unit of scale, his hips that less their own height.
+constexpr float kPlayingScale = 1.5F;
 constexpr Vec3 kHeldBelowRing{0.45F, -0.55F, 0};
+constexpr Vec3 kAtTheRim{12.45F, 5.15F, -0.22F};
+constexpr float kHipsHeightPerScale = 0.79F;
+constexpr float kRimDropPerScale = 1.5F - kHipsHeightPerScale;
 constexpr float kToRingSeconds = 0.8F;
 constexpr float kCatchSeconds = 0.05F;
 constexpr float kWindUpSeconds = 0.75F;
-constexpr Vec3 kAtTheRim{12.45F, 5.15F, -0.22F};
 constexpr float kRiseSeconds = 0.45F;
+// The rise's part of the dunk clip plays slower.
+constexpr float kRiseClipSpeed = 0.75F;
 constexpr float kSlamSeconds = 0.075F;
 constexpr float kLetGoSeconds = 0.25F;
 
@@ -50,7 +59,10 @@ Sequence DunkerTargetController::Countdown() {
   co_await Seconds(wait);
 
   scaleTween_ = ScaleTo(object(), firstScale_ * kLastShrink, kLastSeconds).Linear().OnPhysicsStep();
-  blinking_ = Run(Blink());
+  if (ring) {
+    colorTween_ =
+        AnimateValue(ring->object(), ring->material.opacity, 0, kBlinkSeconds).Linear().Yoyo();
+  }
   co_await Seconds(kLastSeconds);
 
   if (passer) passer->PassBallDunkLevel(ballPosition);
@@ -59,11 +71,15 @@ Sequence DunkerTargetController::Countdown() {
   object().Destroy();
 }
 
-Sequence DunkerTargetController::Blink() {
-  for (;;) {
-    if (ring) ring->SetShown(!ring->shownSelf());
-    co_await Seconds(kBlinkSeconds);
+// Green at the opacity that the blinking had left it, and away in a second and a half.
+void DunkerTargetController::FadeAway() {
+  colorTween_.Kill();
+  if (ring) {
+    ring->material.color = kReached;
+    AnimateValue(ring->object(), ring->material.opacity, 0, kFadeSeconds);
   }
+  if (frame) AnimateValue(frame->object(), frame->material.opacity, 0, kFadeSeconds);
+  if (hint) hint->Hide();
 }
 
 void DunkerTargetController::OnTriggerEnter(const Contact& contact) {
@@ -73,9 +89,7 @@ void DunkerTargetController::OnTriggerEnter(const Contact& contact) {
   isPlayerHit = true;
   scaleTween_.Kill();
   counterSequence_.Stop();
-  blinking_.Stop();
-  if (ring) ring->Show();
-  if (hint) hint->Hide();
+  FadeAway();
   LetDefendersFall(true);
   Run(HoldAndDunk(*player));
 }
@@ -93,18 +107,23 @@ Sequence DunkerTargetController::HoldAndDunk(Ref<PlayerController> dunker) {
   PlayerController& player = *dunker;
   player.isDunking = true;
   if (passer) passer->PassBallDunkLevel(ballPosition);
+  const float scale = player.object().localScale().x;
   RigidBody& hips = *player.rig->hips;
   hips.kinematic = true;
-  MoveTo(hips.object(), object().position() + kHeldBelowRing, kToRingSeconds)
+  MoveTo(hips.object(), object().position() + kHeldBelowRing * (scale / kPlayingScale),
+         kToRingSeconds)
       .Linear()
       .OnPhysicsStep();
-  ScaleTo(object(), Vec3(0), kToRingSeconds);
   co_await Seconds(kCatchSeconds);
 
-  player.rig->animator->SetTrigger("Block");
+  Animator& animator = *player.rig->animator;
+  animator.SetTrigger("Block");
   co_await Seconds(kWindUpSeconds);
 
-  MoveTo(hips.object(), kAtTheRim, kRiseSeconds).Linear().OnPhysicsStep();
+  const float clipSpeed = animator.speed;
+  animator.speed = clipSpeed * kRiseClipSpeed;
+  const Vec3 atTheRim = kAtTheRim - Vec3(0, kRimDropPerScale * (scale - kPlayingScale), 0);
+  MoveTo(hips.object(), atTheRim, kRiseSeconds).Linear().OnPhysicsStep();
   co_await Seconds(kRiseSeconds);
   co_await EndOfFrame();
 
@@ -113,6 +132,7 @@ Sequence DunkerTargetController::HoldAndDunk(Ref<PlayerController> dunker) {
     ball->object().Detach();
     MoveTo(ball->object(), kHoopPoint, kSlamSeconds).Linear();
   }
+  animator.speed = clipSpeed;
   co_await Seconds(kSlamSeconds);
 
   level().Made();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/mesh_renderer.h"
 #include "game/common/game_component.h"
 
 namespace rimguard {
@@ -13,8 +14,10 @@ class PlayerController;
 class DunkerTargetController final : public GameComponent {
  public:
   Ref<PasserController> passer;
-  // Its rim, which blinks in its last seconds.
-  Ref<Object> ring;
+  // Its frame, and the rim inside it that blinks in its last seconds. Both turn green and fade
+  // when the player reaches it.
+  Ref<MeshRenderer> frame;
+  Ref<MeshRenderer> ring;
   // Shown over the first ring of the early levels.
   Ref<Object> hint;
 
@@ -27,14 +30,14 @@ class DunkerTargetController final : public GameComponent {
   void OnTriggerEnter(const Contact& contact) override;
 
   Sequence Countdown();
-  Sequence Blink();
+  void FadeAway();
   Sequence HoldAndDunk(Ref<PlayerController> player);
   static BallController* BallIn(const PlayerController& player);
   void LetDefendersFall(bool fall);
 
   Tween scaleTween_;
+  Tween colorTween_;
   SequenceHandle counterSequence_;
-  SequenceHandle blinking_;
   Vec3 firstScale_{1};
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/common/item_categories.h"
 #include "game/level/ball_controller.h"
 #include "game/level/game_controller.h"
 #include "game/opponents/alley_oop_dunker.h"
@@ -139,7 +140,10 @@ Sequence PasserController::GetBallFromRack() {
   co_await Seconds(kTurnSeconds);
 
   if (rack_) rack_->TakeFront();
-  TakeNewBall(BallController::kInPalm).ballHander = object();
+  // A ball off the rack wears its own skin, whatever the level's ball pickup gave the first.
+  BallController& next = TakeNewBall(BallController::kInPalm);
+  next.ballHander = object();
+  next.ChangeBalls(EquippedItem(saved(), MainCategories::Ball));
   animator.SetBool("LeftTurn", true);
   animator.SetBool("RightTurn", false);
   co_await Seconds(kTurnSeconds);

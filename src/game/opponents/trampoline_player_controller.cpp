@@ -37,4 +37,10 @@ Sequence TrampolinePlayerController::TakeTurn() {
   co_await SlamBall();
 }
 
+void TrampolinePlayerController::ResetMovement() {
+  const bool jumping = animator().GetBool("Jump");
+  DunkingOpponent::ResetMovement();
+  animator().SetBool("Jump", jumping);
+}
+
 }  // namespace rimguard

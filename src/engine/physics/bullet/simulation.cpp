@@ -40,6 +40,16 @@ std::optional<Touch> TouchOf(const btPersistentManifold& manifold) {
   return std::nullopt;
 }
 
+btScalar CombinedBounce(const btCollisionObject* a, const btCollisionObject* b) {
+  const Collider& first = Proxy::Of(*a).collider();
+  const Collider& second = Proxy::Of(*b).collider();
+  if (first.bounceCombine == Collider::Combine::kAverage ||
+      second.bounceCombine == Collider::Combine::kAverage) {
+    return (first.bounciness + second.bounciness) / 2;
+  }
+  return first.bounciness * second.bounciness;
+}
+
 class LayerRay final : public btCollisionWorld::ClosestRayResultCallback {
  public:
   LayerRay(Vec3 from, Vec3 to, std::uint32_t layerMask)
@@ -62,6 +72,7 @@ Simulation::Simulation() : configuration_(SmallPools()) {
   dynamics_.getSolverInfo().m_numIterations = kSolverIterations;
   dynamics_.getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
   dynamics_.getSolverInfo().m_restitutionVelocityThreshold = 1;
+  gCalculateCombinedRestitutionCallback = CombinedBounce;
   // Kinematic pairs are wanted here, for their contacts.
   dispatcher_.setDispatcherFlags(dispatcher_.getDispatcherFlags() |
                                  btCollisionDispatcher::CD_STATIC_STATIC_REPORTED);
