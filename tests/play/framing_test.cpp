@@ -7,6 +7,7 @@
 #include "game/common/character_rig.h"
 #include "game/level/game_play_panel_controller.h"
 #include "game/modes/dunk_contest_controller.h"
+#include "game/modes/judges.h"
 #include "game/opponents/dunker_target_controller.h"
 #include "game/opponents/opponent.h"
 #include "play/bonus_play.h"
@@ -70,8 +71,30 @@ TEST(Framing, NothingThePlayerNeedsGoesUnderTheCountersOnAnyShape) {
   }
 }
 
+// The lowest two fifths of the picture carry the play, not bare court: while the player waits with
+// his first ball, his figure from the crown to the feet spans about half of that band or more on
+// every shape.
+TEST(Framing, TheShooterFillsTheLowerPartOfThePicture) {
+  for (const glm::ivec2 size :
+       {glm::ivec2(540, 960), glm::ivec2(720, 960), glm::ivec2(540, 1260)}) {
+    Playtest play(
+        {.tuning = R"({"new_level_order_version_1_77": "Shot", "Dunk Mode Active": false})",
+         .size = size});
+    StartLevel(play);
+    play.Wait(1);
+    const Camera& camera = *Camera::Main(play.world());
+    const CharacterRig& rig = *LevelOf(play).player->rig;
+    const float band = 0.4F * play.world().Shared<Screen>().size().y;
+    const float feet = camera.WorldToCanvas(rig.object().position()).y;
+    const float crown = camera.WorldToCanvas(rig.head->position() + Vec3(0, kCrown, 0)).y;
+    const float covered = std::clamp(crown, 0.0F, band) - std::clamp(feet, 0.0F, band);
+    EXPECT_GT(covered / band, 0.45F) << size.x << "x" << size.y;
+  }
+}
+
 // Through a perfect windmill, up to the judges' votes: the hoop and the whole of the player stay in
-// the picture, and in the air he stands a good part of a phone's width tall.
+// the picture, and in the air he stands a good part of a phone's width tall; then the judges' table
+// fills the picture.
 TEST(Framing, TheContestsDunkFillsThePictureWithTheHoopInIt) {
   for (const glm::ivec2 size :
        {glm::ivec2(540, 960), glm::ivec2(720, 960), glm::ivec2(540, 1260)}) {
@@ -116,6 +139,15 @@ TEST(Framing, TheContestsDunkFillsThePictureWithTheHoopInIt) {
         10);
     EXPECT_TRUE(inView) << size.x << "x" << size.y;
     EXPECT_GT(tallest, 0.3F) << size.x << "x" << size.y;
+
+    // Once the cut to the judges has settled, their table comes down into the lower part of the
+    // picture, with the total on its front.
+    play.Wait(2.5);
+    const Camera& camera = *Camera::Main(play.world());
+    const Vec3 total =
+        camera.WorldToCanvas(contest.JudgeTable->OverallScoreboard->object().position());
+    EXPECT_GT(total.y, 0) << size.x << "x" << size.y;
+    EXPECT_LT(total.y, 0.4F * screen.y) << size.x << "x" << size.y;
   }
 }
 

@@ -1,8 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text.h"
 #include "game/rewards/chest_panel_controller.h"
 #include "game/rewards/daily_quests_panel_controller.h"
+#include "game/rewards/open_chest_panel_controller.h"
 #include "game/shell/button_handler.h"
 #include "play/level_play.h"
 
@@ -90,6 +99,83 @@ TEST(QuestPanels, TheSilverAndGoldenChestsGiveItemsTheyWear) {
   EXPECT_FALSE(play.IsShown("GiveReward:3"));
   const std::vector<bool> prizes = play.saved().GetBools("OwnedAchievements");
   EXPECT_EQ(std::count(prizes.begin(), prizes.end(), true), 1);
+}
+
+// Where a point of the chest's stage lands on the canvas, through the picture that shows it.
+Vec2 OnTheCanvas(World& world, Vec3 point) {
+  const Camera& camera = *world.FindByTag("RewardCamera")->Get<Camera>();
+  Box view;
+  world.ForEach<RawImage>([&](RawImage& image) {
+    if (image.texture == camera.target) view = RectOf(image).frame().Bounds();
+  });
+  const Vec3 seen = camera.view() * Vec4(point, 1);
+  const Vec2 fromMiddle = Vec2(seen) / (camera.halfExtent() * seen.z);
+  return view.center() + fromMiddle * view.size() / 2.0F;
+}
+
+// The highest that the chest's burst shows on the canvas while it is still bright: its rings,
+// sparkles and stars, but not the soft glow, whose square fades to nothing well inside it.
+float TopOfTheBurst(World& world, const ChestModel& chest) {
+  constexpr float kBright = 0.25F;
+  float top = -1e4F;
+  for (const Ref<ParticleSystem>& effect : chest.effects) {
+    const ParticleStyle& style = effect->style;
+    if (!effect->enabled() || style.shape == ParticleShape::kGlow) continue;
+    for (const Particle& particle : effect->particles()) {
+      const float lived = particle.age / particle.lifetime;
+      if ((1 - lived) / std::max(style.fade, 1e-3F) < kBright) continue;
+      const float grown = glm::mix(style.growth, 1.0F, (1 - lived) * (1 - lived));
+      const Vec3 rim = particle.position + Vec3(0, particle.size * grown / 2, 0);
+      top = std::max(top, OnTheCanvas(world, rim).y);
+    }
+  }
+  return top;
+}
+
+// The lowest that a corner of the chest's body shows on the canvas.
+float BottomOfTheChest(World& world, const ChestModel& chest) {
+  const Object& body = *chest.object().Find("Model")->Find("Body");
+  const Bounds& box = body.Get<MeshRenderer>()->mesh->bounds;
+  float bottom = 1e4F;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 local{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                     corner & 4 ? box.max.z : box.min.z};
+    bottom = std::min(bottom, OnTheCanvas(world, body.ToWorld(local)).y);
+  }
+  return bottom;
+}
+
+// From top to bottom, with room between them on every shape: the title ribbon, the chest's burst,
+// the chest, the card it gives and the collect button.
+TEST(QuestPanels, TheChestsTitleBurstCardAndCollectEachHaveTheirPlace) {
+  for (const glm::ivec2 size :
+       {glm::ivec2(540, 960), glm::ivec2(720, 960), glm::ivec2(540, 1260)}) {
+    PlaytestOptions options = DoneQuests();
+    options.size = size;
+    Playtest play(std::move(options));
+    OpenQuests(play);
+    play.Run("tap GiveNormalReward:0\nwait 1");
+    World& world = play.world();
+    Box title;
+    world.ForEach<Text>([&](Text& text) {
+      if (text.text == "Bronze Chest") title = RectOf(*text.object().parent()).frame().Bounds();
+    });
+    float burst = -1e4F;
+    auto& opening = *play.game().hub->openChestPanel->Get<OpenChestPanelController>();
+    play.WaitFor([&] {
+      if (const ChestModel* chest = world.First<ChestModel>())
+        burst = std::max(burst, TopOfTheBurst(world, *chest));
+      return opening.collectButton->object().shown();
+    });
+    const ChestModel& chest = *world.First<ChestModel>();
+    const float chestBottom = BottomOfTheChest(world, chest);
+    const Box card = RectOf(*opening.cardLayer->children().front()).frame().Bounds();
+    const Box collect = RectOf(opening.collectButton->object()).frame().Bounds();
+    const std::string shape = fmt::format("{}x{}", size.x, size.y);
+    EXPECT_LT(burst, title.min.y) << shape;
+    EXPECT_LT(card.max.y, chestBottom) << shape;
+    EXPECT_LT(collect.max.y, card.min.y) << shape;
+  }
 }
 
 TEST(QuestPanels, TheQuestsChangeWithTheDateEvenIfNoTickShowedMidnight) {

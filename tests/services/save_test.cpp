@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "captured_log.h"
 #include "services/built_in/json_preferences.h"
@@ -255,6 +258,38 @@ TEST(JsonPreferences, TheTextOfASaveHoldsTheValuesOfTheFrameThatSaved) {
   preferences.EndFrame(0);
   preferences.Set("Sound", "Disabled");
   EXPECT_THAT(store.text(), HasSubstr("\"Sound\": \"Enabled\""));
+}
+
+// The text is joined from each value's own piece, and reads as a JSON library would write it.
+TEST(JsonPreferences, TheJoinedTextIsTheObjectAsAJsonLibraryWritesIt) {
+  struct LastText final : SaveStore {
+    std::string loaded;
+    std::string written;
+    std::string Load() override { return loaded; }
+    bool Write(const SaveText& made) override {
+      written = made();
+      return true;
+    }
+  };
+  const std::vector<std::string> saves = {
+      "{}",
+      R"({"Level": 3})",
+      R"({"b": -2147483648, "a": 1.89, "Name": "Ünïcode \u0001 \"quoted\"", "": 0.1, "z": ""})",
+      "{\"Bad\": \"\xff\xfe\", \"Level\": 1e40}",
+  };
+  for (const std::string& text : saves) {
+    LastText store;
+    store.loaded = text;
+    JsonPreferences preferences(store);
+    preferences.Set("Gems", 7);
+    preferences.Save();
+    preferences.EndFrame(0);
+    nlohmann::json expected = nlohmann::json::parse(store.written);
+    EXPECT_EQ(store.written,
+              expected.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n')
+        << text;
+    EXPECT_EQ(expected["Gems"], 7) << text;
+  }
 }
 
 TEST(JsonPreferences, RetriesAFailedWriteAndLogsItOnce) {

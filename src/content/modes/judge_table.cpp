@@ -13,6 +13,10 @@ namespace {
 
 // Beyond the far sideline, facing the court.
 constexpr Vec3 kTableSpot{-4.5F, 0, -9.4F};
+// The table's own point, which the judges' camera follows, stands above and behind the desk, so
+// that the camera looks down on the judges from close by and they and their scores fill the
+// picture from the top of their heads down to the foot of the screen.
+constexpr Vec3 kCameraPivot{0, 1.5F, -2.6F};
 constexpr float kJudgeSpacing = 1.5F;
 constexpr float kJudgeScale = 1.3F;
 
@@ -29,7 +33,8 @@ Object& AddPlacard(Object& hand, Ref<Text>& text) {
 }
 
 Text& AddOverallScoreboard(Object& table) {
-  Object& board = table.AddChild("Scoreboard", {0, 0.5F, 0.62F});
+  // Clear of the desk's lip, which would hide the top of its figures from the judges' camera.
+  Object& board = table.AddChild("Scoreboard", Vec3(0, 0.45F, 0.8F) - kCameraPivot);
   AddWorldCanvas(board, {170, 80}).facesCamera = true;
   board.Add<Image>().sprite = {.radius = 20, .fill = kInk.WithAlpha(0.85F)};
   auto& text = AddNode(board, "Total").Add<Text>();
@@ -41,15 +46,15 @@ Text& AddOverallScoreboard(Object& table) {
 
 JudgeTable& BuildJudgeTable(World& world) {
   const World::Construction construction(world);
-  Object& object = world.Create("Judges' Table", kTableSpot);
-  ShowModel(object.AddChild("Desk"), "modes/judgeTable", {.gloss = 0.4F});
+  Object& object = world.Create("Judges' Table", kTableSpot + kCameraPivot);
+  ShowModel(object.AddChild("Desk", -kCameraPivot), "modes/judgeTable", {.gloss = 0.4F});
   auto& table = object.Add<JudgeTable>();
   for (int judge = 0; judge < 3; ++judge) {
     CharacterRig& rig = BuildCharacter(
         world, {.cast = "judge", .look = judge, .graph = "judge", .scale = kJudgeScale});
     rig.object().SetParent(object, Object::Keep::kLocalPose);
     // The camera looks at them from the front, so the first is on the left of the picture.
-    rig.object().SetLocalPosition({(1 - judge) * kJudgeSpacing, 0, -0.75F});
+    rig.object().SetLocalPosition(Vec3((1 - judge) * kJudgeSpacing, 0, -0.75F) - kCameraPivot);
     table.Judges[judge] = rig;
     table.ScoreBoard[judge] = AddPlacard(*rig.rightHand, table.ScoreText[judge]);
   }

@@ -20,6 +20,15 @@ using Hub = ButtonHandler;
 // the reward camera sees this much further to each side while the panel shows.
 constexpr float kRoomForTheBurst = 1.5F;
 constexpr float kChestEnlarged = 1.15F;
+// From the top down, with room between each and the next on a phone of the reference's height:
+// the title, the chest's burst, the chest, the card it gives at its full size, and "Collect". A key
+// that the chest gives flies to its row between the title and the chest, once the burst is over.
+constexpr float kTitleBelowTheTop = 110;
+// The side of the reward camera's picture before it widens for the burst.
+constexpr float kChestPicture = 900;
+constexpr float kChestAboveTheMiddle = 45;
+constexpr float kCardBelowTheMiddle = 430;
+constexpr float kCollectAboveTheBottom = 212;
 
 class WiderRewardCamera final : public Component {
  private:
@@ -55,7 +64,7 @@ class ChestTitles final : public Component {
 
 void AddChestTitles(const Widget& body, OpenChestPanelController& opening) {
   constexpr Vec2 kTitleSize{780, 160};
-  const Widget group = body.Group(At(anchor::kTop, {0, -150}, kTitleSize));
+  const Widget group = body.Group(At(anchor::kTop, {0, -kTitleBelowTheTop}, kTitleSize));
   auto& titles = group.node().Add<ChestTitles>();
   titles.opening = opening;
   const std::array<std::pair<const char*, Hue>, 3> kinds{
@@ -67,8 +76,8 @@ void AddChestTitles(const Widget& body, OpenChestPanelController& opening) {
 }
 
 Object& BuildGiftCard(World& world) {
-  const Widget card(CreateNode(world, "Gift Card", {300, 340}));
-  card.Sunburst(Sized(Vec2(560)), kSunYellow);
+  const Widget card(CreateNode(world, "Gift Card", {260, 300}));
+  card.Sunburst(Sized(Vec2(480)), kSunYellow);
   card.Picture(CardPlate(hue::kWhite, 50));
   card.Group(Stretched(Vec2(30))).node().name = "Prize";
   return card.node();
@@ -84,8 +93,11 @@ void BuildOpenChestPanel(Object& canvas, Hub& hub, const RenderTexturePtr& view)
   const Panel panel = AddPanel(canvas, "openChestPanel", Backdrop::kSolid);
   auto& opening = panel.root.node().Add<OpenChestPanelController>();
   hub.openChestPanel = panel.root;
-  panel.body.Sunburst(At({0, 200}, Vec2(1300)), kSunYellow.WithAlpha(0.5F)).Pulsing();
-  panel.body.View(At({0, 200}, Vec2(1000 * kRoomForTheBurst))).Get<RawImage>().texture = view;
+  panel.body.Sunburst(At({0, kChestAboveTheMiddle}, Vec2(1300)), kSunYellow.WithAlpha(0.5F))
+      .Pulsing();
+  panel.body.View(At({0, kChestAboveTheMiddle}, Vec2(kChestPicture * kRoomForTheBurst)))
+      .Get<RawImage>()
+      .texture = view;
   AddChestTitles(panel.body, opening);
   panel.root.node().Add<WiderRewardCamera>();
 
@@ -100,13 +112,13 @@ void BuildOpenChestPanel(Object& canvas, Hub& hub, const RenderTexturePtr& view)
   };
   opening.giftCard = BuildGiftCard;
   opening.cardLayer = panel.body.Group();
-  opening.screenCenter = panel.body.Group(At({0, -220}, Vec2(0)));
+  opening.screenCenter = panel.body.Group(At({0, -kCardBelowTheMiddle}, Vec2(0)));
   opening.itemPicture = BuildItemPicture;
   opening.achievementPicture = BuildAchievementPicture;
   opening.gemPicture = BuildGemPicture;
   opening.keyPicture = BuildKeyPicture;
 
-  const Widget keys = panel.body.Row(At(anchor::kTop, {0, -400}, {400, 130}), 20).Hidden();
+  const Widget keys = panel.body.Row(At(anchor::kTop, {0, -330}, {400, 130}), 20).Hidden();
   opening.keyRow = keys;
   for (int slot = 0; slot < 3; ++slot) {
     opening.keyImages.push_back(AddKeySlot(keys, 110));
@@ -114,7 +126,8 @@ void BuildOpenChestPanel(Object& canvas, Hub& hub, const RenderTexturePtr& view)
   opening.collectButton =
       panel.body
           .PushButton(
-              {"Collect", hue::kGreen}, At(anchor::kBottom, {0, 300}, kButtonSize),
+              {"Collect", hue::kGreen},
+              At(anchor::kBottom, {0, kCollectAboveTheBottom}, kButtonSize),
               Bind("CollectBigReward", opening, &OpenChestPanelController::CollectBigReward))
           .Pulsing()
           .Hidden()

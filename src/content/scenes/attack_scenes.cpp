@@ -3,6 +3,7 @@
 #include "content/modes/mode_props.h"
 #include "content/panels/shared_pieces.h"
 #include "content/props/ball.h"
+#include "content/scenes/launch_framing.h"
 #include "content/scenes/level_scene.h"
 #include "content/scenes/level_type_scenes.h"
 #include "content/scenes/scene_props.h"
@@ -22,6 +23,11 @@ const LevelSceneDef kAttackingSide{.playerPosition = {7, kStandingY, -0.25F},
                                    .playerYaw = 90,
                                    .cameraRotation = {2, 180, 0},
                                    .cameraOffset = {-12, 3, 3.3F}};
+// Where he shoots, the camera stands low and close behind his right shoulder and looks up past him
+// at the hoop, so that he fills the lower part of the picture and the hoop and its defender the
+// upper; the hoop stays on the left, as the swipe expects.
+constexpr Vec3 kOverTheShoulderRotation{-5, 126, 0};
+constexpr Vec3 kOverTheShoulderOffset{-3.7F, 1.2F, -3.3F};
 constexpr float kDunkerStartX = 8.5F;
 constexpr float kRingScale = 1.6F;
 constexpr float kHintAbove = 0.9F;
@@ -57,7 +63,7 @@ void AddShotHint(ButtonHandler& hub) {
   const Widget panel(*hub.gamePlayPanel);
   const Widget area = panel.Group(Stretched());
   auto& hint = area.node().Add<ShotHint>();
-  hint.hand = AddSwipeHint(area, At(anchor::kBottom, {-90, 560}, {380, 360}), 1, true).node();
+  hint.hand = AddSwipeHint(area, At(anchor::kBottom, {-200, 420}, {360, 340}), 1, true).node();
 }
 
 // The defender under the hoop faces the player, who attacks it.
@@ -91,6 +97,8 @@ DunkerTargetController& BuildJumpRing(World& world) {
 
 void BuildShotScene(World& world) {
   LevelSceneDef def = kAttackingSide;
+  def.cameraRotation = kOverTheShoulderRotation;
+  def.cameraOffset = kOverTheShoulderOffset;
   def.addToPanels = AddShotHint;
   GameController& level = BuildLevelScene(world, def);
   AddQueue(level, {12, kStandingY, -0.75F});
@@ -111,6 +119,7 @@ void BuildShotScene(World& world) {
     const auto place = static_cast<float>(i % kBallsATier);
     ball.SetLocalPosition({0, 0.06F * place + 0.6F * tier, 0.7F * place + 0.35F * tier});
   }
+  AddLaunchFraming(world);
 }
 
 void BuildDunkScene(World& world) {

@@ -7,6 +7,7 @@
 #include "content/characters/character.h"
 #include "engine/render/camera.h"
 #include "game/common/character_rig.h"
+#include "game/opponents/blocker_controller.h"
 #include "game/opponents/trampoline_player_controller.h"
 
 namespace rimguard {
@@ -32,15 +33,16 @@ class LaunchFraming final : public Component {
     camera->fieldOfView += (wanted - camera->fieldOfView) * share;
   }
 
-  // The angle across that keeps the highest dunker's head and hands below the counters.
+  // The angle across that keeps the highest leaper's head and hands below the counters.
   float WantedDegrees(const Camera& camera) {
     float steepest = 0;
     const auto watch = [&](Vec3 point) {
       const Vec3 seen = camera.view() * Vec4(point, 1);
       if (seen.z > 0) steepest = std::max(steepest, seen.y / seen.z);
     };
-    world().ForEach<TrampolinePlayerController>([&](TrampolinePlayerController& dunker) {
-      const CharacterRig& rig = *dunker.object().Get<CharacterRig>();
+    world().ForEach<CharacterRig>([&](CharacterRig& rig) {
+      const Object& root = rig.object();
+      if (!root.Get<TrampolinePlayerController>() && !root.Get<BlockerController>()) return;
       watch(TopOfHead(rig));
       watch(rig.leftHand->position());
       watch(rig.rightHand->position());

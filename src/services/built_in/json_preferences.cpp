@@ -39,24 +39,32 @@ struct ToJsonValue {
   nlohmann::json operator()(const std::string& text) const { return text; }
 };
 
+std::string Dumped(const nlohmann::json& json) {
+  return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 }  // namespace
+
+JsonPreferences::Entry::Entry(std::string_view key, Value value)
+    : value(std::move(value)),
+      text(Dumped(std::string(key)) + ": " + Dumped(std::visit(ToJsonValue(), this->value))) {}
 
 JsonPreferences::JsonPreferences(SaveStore& store) : store_(store) {
   const FlatJson json = ParseFlatJson(store_.Load());
   for (const auto& [key, value] : json.values) {
-    values_[key] = std::make_shared<const Value>(std::visit(FromJson(), value));
+    values_[key] = std::make_shared<const Entry>(key, std::visit(FromJson(), value));
   }
 }
 
 const Preferences::Value* JsonPreferences::Find(std::string_view key) const {
   const auto found = values_.find(key);
-  return found == values_.end() ? nullptr : found->second.get();
+  return found == values_.end() ? nullptr : &found->second->value;
 }
 
 void JsonPreferences::Set(std::string_view key, Value value) {
   const Value* old = Find(key);
   if (old && *old == value) return;
-  values_[std::string(key)] = std::make_shared<const Value>(std::move(value));
+  values_[std::string(key)] = std::make_shared<const Entry>(key, std::move(value));
   changed_ = true;
 }
 
@@ -75,10 +83,21 @@ void JsonPreferences::EndFrame(double realSeconds) {
   }
 }
 
+// The layout of an object dumped with an indent of one: a key and its value a line, in key order.
 std::string JsonPreferences::ToJson(const Values& values) {
-  nlohmann::json json = nlohmann::json::object();
-  for (const auto& [key, value] : values) json[key] = std::visit(ToJsonValue(), *value);
-  return json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+  if (values.empty()) return "{}\n";
+  std::size_t size = 4;
+  for (const auto& [key, entry] : values) size += entry->text.size() + 3;
+  std::string json;
+  json.reserve(size);
+  json += "{\n";
+  for (const auto& [key, entry] : values) {
+    if (json.size() > 2) json += ",\n";
+    json += ' ';
+    json += entry->text;
+  }
+  json += "\n}\n";
+  return json;
 }
 
 }  // namespace rimguard

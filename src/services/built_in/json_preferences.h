@@ -11,7 +11,9 @@
 namespace rimguard {
 
 // Preferences kept as one JSON object. Saving copies no value: the values are shared with the text
-// that is yet to be made, and a change replaces a value rather than altering it.
+// that is yet to be made, and a change replaces a value rather than altering it. Each value keeps
+// its own piece of the text, made when it is set or loaded, so making the whole text only joins
+// the pieces: a save of many megabytes costs a copy of its bytes, wherever it is made.
 class JsonPreferences final : public Preferences {
  public:
   explicit JsonPreferences(SaveStore& store);
@@ -25,7 +27,14 @@ class JsonPreferences final : public Preferences {
   void EndFrame(double realSeconds);
 
  private:
-  using Values = std::map<std::string, std::shared_ptr<const Value>, std::less<>>;
+  struct Entry {
+    Entry(std::string_view key, Value value);
+
+    Value value;
+    // The entry's line of the text, `"key": value`.
+    std::string text;
+  };
+  using Values = std::map<std::string, std::shared_ptr<const Entry>, std::less<>>;
 
   static std::string ToJson(const Values& values);
 
