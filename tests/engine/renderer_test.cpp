@@ -2,6 +2,7 @@
 
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/program.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
@@ -151,6 +152,23 @@ TEST_F(RendererTest, NeitherAPreviewCameraNorALostContextChangesTheScreen) {
   EXPECT_TRUE(context.Capture(world).pixels == before.pixels);
   context.renderer().OnContextLost();
   EXPECT_TRUE(context.Capture(world).pixels == before.pixels);
+}
+
+// A driver compiles a program when it is built and first drawn with, which on a phone can cost a
+// frame: the renderer does both for every variant that the game draws before its first frame.
+TEST_F(RendererTest, NoFrameAfterTheFirstBuildsAProgram) {
+  context.Draw(world);
+  const int built = gl::Program::built();
+  Object& body = world.Create("Body", {2, 3, 0});
+  auto& skin = body.Add<SkinnedMeshRenderer>();
+  skin.mesh = cube.mesh;
+  skin.material = {.texture = PaintTexture({2, 2}, [](Vec2) { return kWhite; }), .gloss = 1};
+  skin.Bind({body.AddChild("Bone")});
+  cube.material = {.color = kRed, .rim = 1, .crowdBob = 1};
+  world.Create("Fading", {-2, 3, 0}).Add<MeshRenderer>(cube.mesh).material = {.opacity = 0.5F};
+  world.Create("Preview").Add<Camera>().target = std::make_shared<RenderTexture>();
+  context.Draw(world);
+  EXPECT_EQ(gl::Program::built(), built);
 }
 
 // Only what covers the whole screen, whole and opaque, saves drawing the world behind it.

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/common/saved_keys.h"
 
 namespace rimguard {
@@ -19,6 +21,19 @@ TEST(Playtest, TheSameScriptGivesTheSameEventsAndState) {
     for (const std::string& event : play.events()) run += event + '\n';
   }
   EXPECT_EQ(runs[0], runs[1]);
+}
+
+// Only the frame that first shows the shop is drawn, and counted with its drawing, pass by pass.
+TEST(Playtest, ARunThatDrawsCountsAPanelsFirstFrameWithItsDrawing) {
+  Playtest play({.level = 3, .tuning = R"({"Dunk Mode Active": false})", .drawEvery = 100000});
+  const nlohmann::json before = nlohmann::json::parse(play.Stats());
+  EXPECT_EQ(before["drawn_frame_ms_max"], 0);
+  play.Run("tap OpenMarket");
+  const nlohmann::json stats = nlohmann::json::parse(play.Stats());
+  EXPECT_GT(stats["drawn_frame_ms_max"], 0);
+  for (const char* pass : {"shadows", "pictures", "scene", "interface"}) {
+    EXPECT_GT(stats["triangles_max_by_pass"][pass], 0) << pass;
+  }
 }
 
 TEST(Playtest, AKillKeepsWhatWasSavedAndNothingElse) {

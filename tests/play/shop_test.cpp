@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "content/characters/dresser.h"
+#include "content/shop/slot_pictures.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/common/item_categories.h"
 #include "game/level/game_controller.h"
@@ -525,6 +526,43 @@ TEST(Shop, SalePricesRoundThePriceDownToHundredsFirst) {
     play.Run("tap ChangeMainTab:14\ntap ChangeTab:15");
     EXPECT_THAT(play.ShownTexts(), Contains(sale.shown));
   }
+}
+
+// The slots of the shop's pages that show an item and have no picture of it yet.
+std::vector<std::string> SlotsWithoutPictures(Playtest& play) {
+  const SlotPictures& pictures = SlotPictures::Of(play.world());
+  std::vector<std::string> missing;
+  for (const ShelfState& shelf : Shop(play).shelves) {
+    for (const SlotContainer& page : shelf.pages) {
+      for (std::size_t slot = 0; slot < page.slots.size(); ++slot) {
+        const RawImage& picture = *page.slots[slot].picture;
+        if (picture.object().shownSelf() && !pictures.Shows(picture)) {
+          missing.push_back(fmt::format("{} {}", page.firstPosition, slot));
+        }
+      }
+    }
+  }
+  return missing;
+}
+
+// As a window would, which draws every frame.
+void WaitDrawn(Playtest& play, double seconds) {
+  for (int frame = 0; frame < seconds / Playtest::kFrameSeconds; ++frame) {
+    play.Frame();
+    play.PassOverDrawing();
+  }
+}
+
+TEST(Shop, EveryPagesPicturesAreTakenWhileTheMenuWaitsAndKeptForLaterScenes) {
+  Playtest play(WithGems(0, kAllTabs));
+  WaitDrawn(play, 40);
+  play.Run("tap OpenMarket");
+  EXPECT_THAT(SlotsWithoutPictures(play), IsEmpty());
+
+  play.Run("tap CloseMarket");
+  play.world().LoadScene(play.world().sceneIndex());
+  play.Run("wait 0.1\nuntil OpenMarket\ntap OpenMarket");
+  EXPECT_THAT(SlotsWithoutPictures(play), IsEmpty());
 }
 
 TEST(Shop, ThePreviewFillsItsFrameAtAFixedHeight) {

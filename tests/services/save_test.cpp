@@ -193,7 +193,10 @@ class SaveOnDisk : public testing::Test {
     return {std::istreambuf_iterator<char>(file), {}};
   }
 
-  const std::filesystem::path folder = testing::TempDir() + "save-on-disk";
+  // One a test, since the tests run side by side.
+  const std::filesystem::path folder =
+      testing::TempDir() + "save-on-disk-" +
+      testing::UnitTest::GetInstance()->current_test_info()->name();
   const std::filesystem::path link = folder / "save.json";
   DiskFiles disk{DiskFiles::Survives::kKill};
 };

@@ -106,10 +106,20 @@ test('a touch starts the sound; a second finger presses, scrolls and zooms nothi
   assert.equal(await phone.saved('Sound'), 'Disabled');
 });
 
+// Keeps the game's memory where a test can read it.
+function keepMemory() {
+  const instantiate = WebAssembly.instantiate;
+  WebAssembly.instantiate = async (...args) => {
+    const made = await instantiate(...args);
+    window.gameMemory = (made.instance ?? made).exports.memory;
+    return made;
+  };
+}
+
 test('a level is started, swiped through and won by touch', async (t) => {
   // No blocks are needed, so playing the line to its end wins whatever the timing of the swipes.
   const tuning = '{"Dunk Mode Active": false, "Needed Block Count": "0"}';
-  const phone = await Phone.open(t, browser, {files: {'tuning.json': tuning}});
+  const phone = await Phone.open(t, browser, {files: {'tuning.json': tuning}, setUp: keepMemory});
   await phone.started();
   await phone.tap({x: 180, y: 400});
   for (let swipe = 0; swipe < 3; ++swipe) {
@@ -123,6 +133,9 @@ test('a level is started, swiped through and won by touch', async (t) => {
     if (swipe === 0) await phone.assertPicture('leap');
   }
   await phone.page.waitForFunction(() => JSON.parse(localStorage['rimguard.save']).Level === 2);
+  // The game's memory only grows, so its size after a level is the peak of its heap.
+  const heap = await phone.page.evaluate(() => window.gameMemory.buffer.byteLength);
+  t.diagnostic(`the game's heap peaked at ${(heap / 2 ** 20).toFixed(1)} MB`);
 });
 
 test('it keeps clear of a notch', async (t) => {

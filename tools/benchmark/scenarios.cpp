@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -25,12 +24,6 @@ double Milliseconds(Work work) {
   work();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
       .count();
-}
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::nth_element(values.begin(), values.begin() + std::ssize(values) / 2, values.end());
-  return values[values.size() / 2];
 }
 
 // The stands full, the defender at his tallest and his energy at its largest.
@@ -97,12 +90,17 @@ std::vector<Scenario> Scenarios() {
       {"The dunk contest", DunkContest(),
        "until OpenDunkContestPanel\ntap OpenDunkContestPanel\ntap OpenDunk:3\n"},
       {"The shop", Options(), "tap OpenMarket\n", 4},
+      {"A level lost, its game-over panel and a restart", Options(),
+       "tap StartGame\nuntil skipLevelPanel\nwait 2\ntap SecondChanceRestartGame:SkipLevelPanel\n",
+       3},
   };
 }
 
 // The frames' updates are measured in a run that draws nothing, where every frame counts as drawn,
 // as a phone's would be: the software renderer that draws them here shares the processor, and the
-// frame after each of its drawings would find the caches cold.
+// frame after each of its drawings would find the caches cold. A second run draws, and so measures
+// the frames as the player feels them, uploads and all: each that loads a scene or first shows a
+// panel, and every third of the others.
 ScenarioFigures Measure(const Scenario& scenario) {
   const auto frames = static_cast<int>(scenario.seconds / Playtest::kFrameSeconds);
   Playtest updated(scenario.options);
@@ -113,21 +111,24 @@ ScenarioFigures Measure(const Scenario& scenario) {
   }
   const nlohmann::json updates = nlohmann::json::parse(updated.Stats());
 
-  Playtest drawn(scenario.options);
+  PlaytestOptions drawnOptions = scenario.options;
+  drawnOptions.drawEvery = kFramesPerDrawing;
+  Playtest drawn(drawnOptions);
   drawn.Run(scenario.script);
-  std::vector<double> drawings;
-  for (int frame = 0; frame < frames; ++frame) {
-    drawn.Frame();
-    if (frame % kFramesPerDrawing == 0) drawings.push_back(Milliseconds([&] { drawn.Draw(); }));
-  }
+  for (int frame = 0; frame < frames; ++frame) drawn.Frame();
   const nlohmann::json draws = nlohmann::json::parse(drawn.Stats());
-  return {.updateP99 = updates["update_ms_p99"],
-          .updateP99Drawn = draws["update_ms_p99"],
-          .mostDrawCalls = draws["draw_calls_max"],
-          .mostTriangles = draws["triangles_max"],
-          .drawMedian = Median(drawings),
-          .longestLoad = updates["scene_load_ms_max"],
-          .longestUpdate = updates["update_ms_max"]};
+  ScenarioFigures figures{.updateP99 = updates["update_ms_p99"],
+                          .updateP99Drawn = draws["update_ms_p99"],
+                          .mostDrawCalls = draws["draw_calls_max"],
+                          .drawMedian = draws["draw_ms_p50"],
+                          .longestLoad = updates["scene_load_ms_max"],
+                          .longestUpdate = updates["update_ms_max"],
+                          .longestDrawnLoad = draws["drawn_load_ms_max"],
+                          .longestDrawnFrame = draws["drawn_frame_ms_max"]};
+  for (std::size_t pass = 0; pass < kRenderPassNames.size(); ++pass) {
+    figures.mostTriangles[pass] = draws["triangles_max_by_pass"][kRenderPassNames[pass]];
+  }
+  return figures;
 }
 
 double MeasureLaunch() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,15 @@ struct ScenarioFigures {
   // The same, in the run that draws every third frame on the software renderer.
   double updateP99Drawn = 0;
   int mostDrawCalls = 0;
-  int mostTriangles = 0;
+  // The most in a frame, in each RenderPass.
+  std::array<int, kRenderPassNames.size()> mostTriangles{};
   double drawMedian = 0;
   double longestLoad = 0;
   // Of a frame that is not a scene load, such as the one that opens the shop.
   double longestUpdate = 0;
+  // The same two in the run that draws, with the drawing of the frame.
+  double longestDrawnLoad = 0;
+  double longestDrawnFrame = 0;
 };
 
 std::vector<Scenario> Scenarios();

@@ -14,17 +14,29 @@ class FrameStats {
   // A frame that loaded a scene counts as a load, not as an update.
   void CountFrame(double milliseconds, bool loadedScene);
   void CountSceneLoad(double milliseconds);
-  void CountDrawing(DrawStats drawn);
+  void CountDrawing(const DrawStats& drawn);
+  // A frame that was drawn: its update and drawing together, and the drawing alone.
+  void CountDrawnFrame(double milliseconds, double drawingMilliseconds, bool loadedScene);
 
   std::string ToJson() const;
 
  private:
-  double UpdatePercentile(int percent) const;
+  // Counts by whole microseconds.
+  struct Spread {
+    std::int64_t count = 0;
+    std::map<std::int64_t, std::int64_t> byMicroseconds;
+
+    void Add(double milliseconds);
+    double Percentile(int percent) const;
+    double Longest() const;
+  };
 
   std::int64_t frames_ = 0;
-  std::int64_t updates_ = 0;
-  std::map<std::int64_t, std::int64_t> updatesByMicroseconds_;
+  Spread updates_;
+  Spread drawings_;
   double longestSceneLoad_ = 0;
+  double longestDrawnFrame_ = 0;
+  double longestDrawnLoad_ = 0;
   DrawStats mostDrawn_;
 };
 

@@ -1,5 +1,6 @@
 #include "playtest/playtest.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -103,6 +104,7 @@ void Playtest::PrepareSave() {
 }
 
 void Playtest::Launch() {
+  launching_ = true;
   save_ = std::make_unique<SaveFile>(*files_, SavePath(options_), IsSaveOfThisGame);
   SaveStore* store = save_.get();
   if (options_.watchSave) {
@@ -124,6 +126,9 @@ void Playtest::Launch() {
   }
   if (!options_.scene.empty()) OpenChosenScene();
   Frame();
+  // The launch ends with its first drawing, as a window's does.
+  if (options_.drawEvery > 0) Draw();
+  launching_ = false;
 }
 
 void Playtest::OpenChosenScene() {
@@ -149,9 +154,26 @@ std::string Playtest::Run(std::string_view script) {
 
 void Playtest::Frame() {
   const int loads = world().scenesLoaded();
+  const bool drawing = options_.drawEvery > 0 && !launching_;
+  const std::vector<std::string> panelsBefore =
+      drawing ? ShownPanels() : std::vector<std::string>();
   calendar_.Advance(kFrameSeconds);
   const double milliseconds = Milliseconds([this] { application_->Tick(kFrameSeconds); });
-  stats_.CountFrame(milliseconds, world().scenesLoaded() != loads);
+  const bool loaded = world().scenesLoaded() != loads;
+  stats_.CountFrame(milliseconds, loaded);
+  if (drawing) DrawIfDue(milliseconds, loaded, panelsBefore);
+}
+
+void Playtest::DrawIfDue(double updateMilliseconds, bool loadedScene,
+                         const std::vector<std::string>& panelsBefore) {
+  const std::vector<std::string> panels = ShownPanels();
+  const bool newPanel = std::any_of(panels.begin(), panels.end(), [&](const std::string& panel) {
+    return std::find(panelsBefore.begin(), panelsBefore.end(), panel) == panelsBefore.end();
+  });
+  if (!loadedScene && !newPanel && ++framesSinceDrawing_ < options_.drawEvery) return;
+  framesSinceDrawing_ = 0;
+  const double drawing = Milliseconds([this] { Draw(); });
+  stats_.CountDrawnFrame(updateMilliseconds + drawing, drawing, loadedScene);
 }
 
 void Playtest::Wait(double seconds) {

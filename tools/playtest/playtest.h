@@ -45,6 +45,9 @@ struct PlaytestOptions {
   // Whether events() keeps every event. A long run that reads none can leave it off, so that its
   // memory does not grow with the events.
   bool keepEvents = true;
+  // If not 0, every frame after the launch that loads a scene or first shows a panel is drawn, and
+  // every drawEvery-th of the others, and the drawn frames' cost counts the drawing.
+  int drawEvery = 0;
 };
 
 // Plays the real game without a window, at 60 simulated frames a second. Screen positions are
@@ -126,6 +129,8 @@ class Playtest final : private Haptics, private Links {
   void PrepareSave();
   void Launch();
   void OpenChosenScene();
+  void DrawIfDue(double updateMilliseconds, bool loadedScene,
+                 const std::vector<std::string>& panelsBefore);
   OffscreenContext& offscreen();
 
   PlaytestOptions options_;
@@ -143,6 +148,8 @@ class Playtest final : private Haptics, private Links {
   std::unique_ptr<Application> application_;
   std::unique_ptr<OffscreenContext> offscreen_;
   FrameStats stats_;
+  bool launching_ = false;
+  std::int64_t framesSinceDrawing_ = 0;
 };
 
 }  // namespace rimguard

@@ -287,7 +287,7 @@ void BuildMarketPanel(Object& canvas, ButtonHandler& hub) {
                       .none = {.icon = "close", .fill = hue::kGrey.base.WithAlpha(0.5F)}};
   shop.greenSaleImage = ChipPlate(hue::kGreen);
   shop.redSaleImage = ChipPlate(hue::kRed);
-  shop.pictures = canvas.world().Create("Slot Pictures").Add<SlotPictures>();
+  shop.pictures = SlotPictures::Of(canvas.world());
 
   AddPreview(shop, panel);
   AddSides(shop, panel.body);

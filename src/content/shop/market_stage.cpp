@@ -15,9 +15,13 @@ namespace {
 using M = MainCategories;
 
 constexpr Vec3 kStageSpot{0, 60, 400};
-// Low and looking up a little, so that a player at 8, a ball at 15 and a pair of sneakers at 3 all
-// sit in the middle of the picture.
+// Low and looking up a little, so that a player at 8 and a ball at 15 sit in the middle of the
+// picture.
 constexpr Vec3 kCameraSpot{0, 0.37F, 0};
+// The sneakers are shown on their wearer three metres off, where the picture would end at his
+// shorts: the camera steps back to show him whole, the shoes still larger than in a player's view.
+constexpr float kNearestWhole = 5;
+constexpr Vec3 kSneakerCameraSpot{0, 0.7F, 3.2F};
 constexpr float kCameraPitch = -9.1F;
 // Across the picture; it is about twice as wide as it is high.
 constexpr float kFieldOfView = 46;
@@ -59,6 +63,19 @@ float HoopSpotHeight(int code) {
   return 3.75F;
 }
 
+// Moves the camera to the framing of whatever the preview shows.
+class PreviewFraming final : public Component {
+ public:
+  Ref<PreviewController> preview;
+
+ private:
+  void OnLateUpdate() override {
+    const Object* shown = preview ? preview->currentObject.get() : nullptr;
+    const bool near = shown && shown->localPosition().z > -kNearestWhole;
+    object().SetLocalPosition(near ? kSneakerCameraSpot : kCameraSpot);
+  }
+};
+
 Atmosphere StageLight() {
   Atmosphere light;
   light.sunDirection = {-0.35F, -0.8F, -0.5F};
@@ -69,8 +86,9 @@ Atmosphere StageLight() {
   return light;
 }
 
-void AddCamera(Object& stage) {
+void AddCamera(Object& stage, PreviewController& preview) {
   Object& object = stage.AddChild("Market Camera", kCameraSpot);
+  object.Add<PreviewFraming>().preview = preview;
   object.tag = tag::kMarketCamera;
   object.SetLocalRotation(Euler(kCameraPitch, 180, 0));
   auto& camera = object.Add<Camera>();
@@ -91,7 +109,7 @@ void BuildMarketStage(World& world, PreviewController& preview) {
   Object& stage = world.Create("Market Stage");
   stage.SetPosition(kStageSpot);
   stage.SetLayer(layer::kMarketPreview);
-  AddCamera(stage);
+  AddCamera(stage, preview);
   preview.stage = stage;
   preview.playerTemplates = PlayerTemplate;
   preview.ballTemplates = [](World& w, int code) -> Object& {

@@ -3,7 +3,9 @@
 #include "content/characters/character.h"
 #include "content/items/item_model.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/common/game.h"
 #include "game/common/layers.h"
+#include "game/shell/button_handler.h"
 
 namespace rimguard {
 namespace {
@@ -36,6 +38,28 @@ Object& BuildPictured(World& world, ItemRef item) {
   return BuildItemModel(world, item.category, item.code);
 }
 
+// The first page of each side button's first tab, then the other pages, each in slot order.
+std::vector<ItemRef> PagesInOpeningOrder(const RemoteVariables& tuning) {
+  using M = MainCategories;
+  constexpr std::array kOpened = {M::Player,  M::Sneaker,     M::Hat,      M::Bag,
+                                  M::Sleeve,  M::Ball,        M::Hoop,     M::Sticker,
+                                  M::Special, M::Achievement, M::Christmas};
+  std::vector<ItemRef> items;
+  for (const bool first : {true, false}) {
+    for (const M id : kOpened) {
+      const MarketShelf& shelf = Shelf(id);
+      for (std::size_t page = first ? 0 : 1; page < (first ? 1 : shelf.pages.size()); ++page) {
+        for (int slot = 0; slot < kSlotsPerPage; ++slot) {
+          const int code = FindItemAtPosition(tuning, shelf.pages[page] + slot, id);
+          if (code == 0 && shelf.zeroIsNone) continue;
+          items.push_back(Category(id).isShowcase() ? shelf.showcase[code] : ItemRef{id, code});
+        }
+      }
+    }
+  }
+  return items;
+}
+
 // The pictures have no shadows, so a character in one need not be dressed for a shadow.
 void CastNoShadows(Object& object) {
   if (auto* skin = object.Get<SkinnedMeshRenderer>()) skin->material.castsShadow = false;
@@ -44,7 +68,15 @@ void CastNoShadows(Object& object) {
 
 }  // namespace
 
+SlotPictures& SlotPictures::Of(World& world) {
+  if (auto* made = world.First<SlotPictures>()) return *made;
+  Object& object = world.Create("Slot Pictures");
+  object.KeepAcrossScenes();
+  return object.Add<SlotPictures>();
+}
+
 void SlotPictures::OnCreate() {
+  ahead_ = PagesInOpeningOrder(world().Shared<Game>().tuning);
   const float distance = 0.5F * 1.08F / std::sin(glm::radians(kFieldOfView / 2));
   for (int i = 0; i < kStations; ++i) {
     Object& camera = world().Create("Slot Picture Camera");
@@ -65,42 +97,56 @@ void SlotPictures::OnCreate() {
   }
 }
 
-void SlotPictures::Show(RawImage& image, ItemRef item) {
-  Picture& picture = pictures_[{static_cast<int>(item.category), item.code}];
+SlotPictures::Picture& SlotPictures::PictureOf(ItemRef item) {
+  Picture& picture = pictures_[KeyOf(item)];
   if (!picture.texture) {
     auto texture = std::make_shared<RenderTexture>();
     texture->size = glm::ivec2(kPixels);
     picture.texture = texture;
   }
+  return picture;
+}
+
+void SlotPictures::Show(RawImage& image, ItemRef item) {
+  Picture& picture = PictureOf(item);
   image.texture = picture.texture;
   if (!picture.taken) picture.users.emplace_back(image);
 }
 
+bool SlotPictures::Shows(const RawImage& image) const {
+  return std::any_of(pictures_.begin(), pictures_.end(), [&](const Entry& entry) {
+    return entry.second.taken && entry.second.texture == image.texture;
+  });
+}
+
 // A station is free once its camera has been drawn since it was given its picture. Building a
-// model can cost a player's whole mesh, so its costliest part is prepared a step a frame, and the
-// model is built in a frame of its own after the last step.
+// model can cost a player's whole mesh, so its costliest part is prepared in steps, as many a frame
+// as fit in kWorkPerFrame, and the model is built in a frame of its own after the last step.
 void SlotPictures::OnLateUpdate() {
-  bool begun = false;
   for (Station& station : stations_) {
-    if (station.picture != nullptr) {
-      if (station.camera->timesDrawn == station.drawnBefore) continue;
-      station.picture->taken = true;
-      station.picture->users.clear();
-      station.picture = nullptr;
-      station.camera->target = nullptr;
-      if (station.model) station.model->Destroy();
+    if (station.picture == nullptr || station.camera->timesDrawn == station.drawnBefore) continue;
+    station.picture->taken = true;
+    station.picture->users.clear();
+    station.picture = nullptr;
+    station.camera->target = nullptr;
+    if (station.model) station.model->Destroy();
+  }
+  const auto start = std::chrono::steady_clock::now();
+  bool stepped = false;
+  while (std::chrono::steady_clock::now() - start < kWorkPerFrame) {
+    const auto free = std::find_if(stations_.begin(), stations_.end(),
+                                   [](const Station& station) { return !station.picture; });
+    Entry* next = free == stations_.end() ? nullptr : NextPicture();
+    if (next == nullptr) return;
+    const ItemRef item{static_cast<MainCategories>(next->first.first), next->first.second};
+    if (prepared_ == &next->second) {
+      if (stepped) return;
+      Take(*free, item, next->second);
+      prepared_ = nullptr;
+      return;
     }
-    if (begun) continue;
-    if (Entry* next = NextPicture()) {
-      const ItemRef item{static_cast<MainCategories>(next->first.first), next->first.second};
-      if (prepared_ == &next->second) {
-        Take(station, item, next->second);
-        prepared_ = nullptr;
-      } else if (PrepareItemModel(world(), item.category, item.code)) {
-        prepared_ = &next->second;
-      }
-      begun = true;
-    }
+    if (PrepareItemModel(world(), item.category, item.code)) prepared_ = &next->second;
+    stepped = true;
   }
 }
 
@@ -108,16 +154,34 @@ SlotPictures::Entry* SlotPictures::NextPicture() {
   Entry* waiting = nullptr;
   for (Entry& entry : pictures_) {
     Picture& picture = entry.second;
-    if (picture.taken || picture.users.empty()) continue;
-    const bool busy = std::any_of(stations_.begin(), stations_.end(),
-                                  [&](const Station& s) { return s.picture == &picture; });
-    if (busy) continue;
+    std::erase_if(picture.users, [](const Ref<RawImage>& user) { return !user; });
+    if (picture.taken || picture.users.empty() || Busy(picture)) continue;
     for (const Ref<RawImage>& user : picture.users) {
-      if (user && user->active()) return &entry;
+      if (user->active()) return &entry;
     }
     if (waiting == nullptr) waiting = &entry;
   }
-  return waiting;
+  return waiting != nullptr ? waiting : NextAhead();
+}
+
+SlotPictures::Entry* SlotPictures::NextAhead() {
+  if (!MenuWaits()) return nullptr;
+  for (; nextAhead_ < ahead_.size(); ++nextAhead_) {
+    PictureOf(ahead_[nextAhead_]);
+    auto& entry = *pictures_.find(KeyOf(ahead_[nextAhead_]));
+    if (!entry.second.taken && !Busy(entry.second)) return &entry;
+  }
+  return nullptr;
+}
+
+bool SlotPictures::Busy(const Picture& picture) const {
+  return std::any_of(stations_.begin(), stations_.end(),
+                     [&](const Station& s) { return s.picture == &picture; });
+}
+
+bool SlotPictures::MenuWaits() {
+  const Ref<ButtonHandler>& hub = world().Shared<Game>().hub;
+  return hub && hub->startPanel && hub->startPanel->shown();
 }
 
 void SlotPictures::Take(Station& station, ItemRef item, Picture& picture) {
@@ -125,6 +189,8 @@ void SlotPictures::Take(Station& station, ItemRef item, Picture& picture) {
       station.camera->object().position() - Direction(kViewFrom) * (station.camera->nearPlane * 4);
   Object& model = BuildPictured(world(), item);
   model.SetPosition(spot);
+  // Kept with the stations, so that a scene load cannot take a model from under its camera.
+  model.SetParent(object());
   model.SetLayerOfTree(layer::kItemPicture);
   CastNoShadows(model);
   station.model = model;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <vector>
 
@@ -8,14 +9,26 @@
 
 namespace rimguard {
 
-// Takes the shop's slot pictures from the item models, a few a frame, at stations far from the
-// court where only its own cameras look. Pictures on screen are taken first, one begun a frame.
+// Takes the shop's slot pictures from the item models, one begun a frame, at stations far from the
+// court where only its own cameras look. Pictures on screen are taken first, then the others the
+// shop asked for, and while the main menu waits for a touch, every page's in the order the shop
+// opens them. One lives for the whole run and keeps its pictures across scenes and openings.
 class SlotPictures final : public ItemPictures {
  public:
   static constexpr int kStations = 6;
-  static constexpr int kPixels = 256;
+  // A picture's side, near a pixel for each of the 216 canvas units of its place in the slot, as a
+  // phone 1080 pixels across shows it. A software renderer keeps every picture in the process's
+  // memory, in tiles of 64 pixels square.
+  static constexpr int kPixels = 192;
+  // What preparing models may take of a frame.
+  static constexpr std::chrono::microseconds kWorkPerFrame{250};
+
+  // The run's one, made on first use.
+  static SlotPictures& Of(World& world);
 
   void Show(RawImage& image, ItemRef item) override;
+  // Whether the image shows a picture that has been taken.
+  bool Shows(const RawImage& image) const;
 
  private:
   struct Picture {
@@ -33,13 +46,23 @@ class SlotPictures final : public ItemPictures {
   void OnCreate() override;
   void OnLateUpdate() override;
 
-  using Entry = std::pair<const std::pair<int, int>, Picture>;
+  using Key = std::pair<int, int>;
+  using Entry = std::pair<const Key, Picture>;
 
-  // The first picture asked for that is on screen, else the first asked for.
+  static Key KeyOf(ItemRef item) { return {static_cast<int>(item.category), item.code}; }
+  Picture& PictureOf(ItemRef item);
+  // The first picture asked for that is on screen, else the first asked for, else the first of the
+  // pages' while the menu waits.
   Entry* NextPicture();
+  Entry* NextAhead();
+  bool Busy(const Picture& picture) const;
+  bool MenuWaits();
   void Take(Station& station, ItemRef item, Picture& picture);
 
-  std::map<std::pair<int, int>, Picture> pictures_;
+  std::map<Key, Picture> pictures_;
+  // Every page's items, in the order in which the shop opens them, and how far they are taken.
+  std::vector<ItemRef> ahead_;
+  std::size_t nextAhead_ = 0;
   // Whose model is ready to be built, by the next frame.
   const Picture* prepared_ = nullptr;
   std::vector<Station> stations_;

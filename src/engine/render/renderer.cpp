@@ -46,6 +46,19 @@ const Camera* ShownCamera(World& world) {
 // Everything that belongs to one GL context.
 class Renderer::Device {
  public:
+  // Compiles the programs at once, before the first frame.
+  Device() {
+    samples_.Begin({1, 1}, kScreenSamples);
+    BeginSolid();
+    meshes_.WarmLit(false);
+    BeginBlending();
+    meshes_.WarmLit(true);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    meshes_.WarmShadows();
+    glDisable(GL_SCISSOR_TEST);
+  }
+
   void Draw(World& world, DrawStats& stats) {
     meshes_.DropOrphans();
     targets_.DropOrphans();
@@ -57,6 +70,7 @@ class Renderer::Device {
     if (main) DrawCamera(*main, SceneTarget(screen), stats);
 
     BeginWindow(screen);
+    stats.pass = RenderPass::kInterface;
     if (main) backdrop_.DrawPicture(SceneTarget(screen), stats);
     BeginBlending();
     const Mat4 toClip = glm::ortho(0.0F, screen.size().x, 0.0F, screen.size().y);
@@ -67,11 +81,12 @@ class Renderer::Device {
  private:
   void DrawCamera(const Camera& camera, const gl::ColorTarget& target, DrawStats& stats) {
     World& world = camera.world();
+    stats.pass = camera.target ? RenderPass::kPictures : RenderPass::kScene;
     const View view{camera, camera.atmosphere ? *camera.atmosphere : world.Shared<Atmosphere>(),
                     camera.projection() * camera.view(), stats};
     BeginSolid();
     meshes_.Prepare(view);
-    target.Begin();
+    target.Begin(samples_);
     Clear(camera.backdrop.value_or(kBlack), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     meshes_.DrawSolid(view);
     if (!camera.backdrop) backdrop_.DrawSky(view);
@@ -81,7 +96,7 @@ class Renderer::Device {
     glDisable(GL_CULL_FACE);
     specks_.DrawWorld(view);
     painter_->PaintWorld(ContextFor(world, view.toClip, camera.layerMask, stats));
-    target.Finish();
+    target.Finish(samples_);
     ++camera.timesDrawn;
   }
 
@@ -121,6 +136,7 @@ class Renderer::Device {
   BackdropPass backdrop_;
   SpeckPass specks_;
   std::unique_ptr<Painter> painter_ = MakeCanvasPainter();
+  gl::SampleFrame samples_;
   std::optional<gl::ColorTarget> scene_;
   Uploads<RenderTexture, gl::ColorTarget> targets_;
 };

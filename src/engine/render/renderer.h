@@ -1,18 +1,31 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <string_view>
 
 namespace rimguard {
 
 class World;
 
+// The passes of a drawing: the shadow maps, the cameras that draw into textures, the main camera,
+// and the interface over the window.
+enum class RenderPass { kShadows, kPictures, kScene, kInterface };
+inline constexpr std::array<std::string_view, 4> kRenderPassNames = {"shadows", "pictures", "scene",
+                                                                     "interface"};
+
 struct DrawStats {
   int drawCalls = 0;
+  // In all passes, and in each by RenderPass.
   int triangles = 0;
+  std::array<int, kRenderPassNames.size()> trianglesIn{};
+  // The pass that is drawing.
+  RenderPass pass = RenderPass::kScene;
 
   void Count(int trianglesInCall) {
     ++drawCalls;
     triangles += trianglesInCall;
+    trianglesIn[static_cast<std::size_t>(pass)] += trianglesInCall;
   }
 };
 

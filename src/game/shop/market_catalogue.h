@@ -85,6 +85,7 @@ struct MarketShelf {
 };
 
 const MarketShelf& Shelf(MainCategories id);
+
 inline constexpr int kShelfCount = 11;
 inline constexpr int kSlotsPerPage = 6;
 // The second epic player page holds these five positions.

@@ -4,12 +4,8 @@
 #include "game/shop/preview_controller.h"
 
 namespace rimguard {
-namespace {
-
 using M = MainCategories;
 using P = PageCategories;
-
-}  // namespace
 
 void MarketController::SetTwoTabShownItems(MainCategories category, bool display) {
   for (SlotContainer& container : shelf(category).pages) {

@@ -33,6 +33,7 @@ Program::Program(std::string_view name, std::string_view prelude) : id_(glCreate
   Attach(id_, GL_VERTEX_SHADER, fmt::format("shaders/{}.vert", name), prelude);
   Attach(id_, GL_FRAGMENT_SHADER, fmt::format("shaders/{}.frag", name), prelude);
   glLinkProgram(id_);
+  ++built_;
 
   GLint linked = GL_TRUE;
   glGetProgramiv(id_, GL_LINK_STATUS, &linked);

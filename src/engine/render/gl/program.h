@@ -19,6 +19,8 @@ class Program {
   ~Program() { glDeleteProgram(id_); }
 
   void Use() const { glUseProgram(id_); }
+  // How many programs have been built, in any context.
+  static int built() { return built_; }
 
   // For the program in use. `uniform` must be a string literal.
   void Set(const char* uniform, int value) { glUniform1i(Find(uniform), value); }
@@ -32,6 +34,7 @@ class Program {
  private:
   GLint Find(const char* uniform);
 
+  static inline int built_ = 0;
   GLuint id_;
   std::unordered_map<const char*, GLint> locations_;
 };

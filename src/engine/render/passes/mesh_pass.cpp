@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/asset.h"
@@ -99,6 +100,7 @@ void MeshPass::Prepare(const View& view) {
 }
 
 void MeshPass::DrawShadowMap(const View& view) {
+  const RenderPass drawing = std::exchange(view.stats.pass, RenderPass::kShadows);
   shadowMap_.Begin();
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_POLYGON_OFFSET_FILL);
@@ -118,6 +120,7 @@ void MeshPass::DrawShadowMap(const View& view) {
     Submit(program, item, view, item.shadowMesh);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
+  view.stats.pass = drawing;
 }
 
 void MeshPass::DrawLit(const View& view, bool seeThrough) {
@@ -132,6 +135,40 @@ void MeshPass::DrawLit(const View& view, bool seeThrough) {
     SetMaterial(program, material);
     Submit(program, item, view);
   }
+}
+
+void MeshPass::WarmLit(bool seeThrough) {
+  if (!speck_) {
+    Mesh mesh;
+    mesh.vertices.resize(3);
+    mesh.indices = {0, 1, 2};
+    speck_ = Upload(mesh);
+  }
+  const gl::Texture2d texture({.size = {1, 1}, .mipmaps = true, .repeats = true});
+  texture.Bind();
+  shadowMap_.texture().Bind(kShadowUnit);
+  for (unsigned features = 0; features < kDepthOnly; ++features) {
+    // A crowd is never skinned, and what fades is neither: a driver keeps each variant it has
+    // compiled, in a software renderer's case in the process's memory.
+    const bool skinned = (features & kSkinned) != 0;
+    const bool crowd = (features & kCrowd) != 0;
+    if ((skinned && crowd) || (seeThrough && (skinned || crowd))) continue;
+    gl::Program& program = ProgramFor(features);
+    program.Use();
+    // A sampler of the wrong kind would make the drawing an error.
+    program.Set("shadowMap", kShadowUnit);
+    speck_->DrawTriangles(0, 3);
+  }
+}
+
+void MeshPass::WarmShadows() {
+  shadowMap_.Begin();
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  for (const unsigned shape : {0U, 0U + kSkinned, 0U + kCrowd}) {
+    ProgramFor(shape | kDepthOnly).Use();
+    speck_->DrawTriangles(0, 3);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 gl::Program& MeshPass::ProgramFor(unsigned features) {

@@ -22,6 +22,13 @@ class MeshPass {
   // Frees the copies of meshes and textures that are gone.
   void DropOrphans();
 
+  // Builds the variants of the shader that drawing uses, and draws a speck with each in the state
+  // that it is drawn in, solid or see-through, so that no drawing later waits for a driver to
+  // compile one. The caller binds what the lit variants draw into and sets the state; the shadow
+  // variants draw into the shadow map.
+  void WarmLit(bool seeThrough);
+  void WarmShadows();
+
  private:
   static constexpr int kShadowMapSize = 1024;
 
@@ -42,6 +49,8 @@ class MeshPass {
   std::map<unsigned, std::optional<gl::Program>> programs_;
   Uploads<Mesh, gl::Geometry> meshes_;
   Uploads<Texture, gl::Texture2d> textures_;
+  // What the warming draws.
+  std::unique_ptr<gl::Geometry> speck_;
 };
 
 }  // namespace rimguard
