@@ -48,23 +48,14 @@ async function fetchWithProgress(url) {
   return new Blob(chunks).arrayBuffer();
 }
 
-// Browsers let sound start only as a touch ends, and phones may stop it again at any time. A
-// hidden page first lets the game fade its sounds out, which takes a few of the device's blocks,
-// so that stopping the sound does not click.
+// Browsers let sound start only as a touch ends, and phones may stop it again at any time. While
+// the game holds its sound for a pause, the context stays suspended: it resumes where it stood.
 function keepSoundAlive(game) {
-  const sound = () => game.SDL2?.audioContext;
   for (const type of ['touchend', 'mouseup', 'keydown']) {
-    addEventListener(type, () => sound()?.resume(), true);
+    addEventListener(type, () => {
+      if (game.sound && !game.sound.held) game.sound.context.resume();
+    }, true);
   }
-  let suspending;
-  document.addEventListener('visibilitychange', () => {
-    clearTimeout(suspending);
-    if (document.hidden) {
-      suspending = setTimeout(() => sound()?.suspend(), 250);
-    } else {
-      sound()?.resume();
-    }
-  });
 }
 
 async function start() {

@@ -5,6 +5,33 @@ import {Phone, launchBrowser, siteFile} from './phone.mjs';
 const browser = await launchBrowser();
 after(() => browser.close());
 
+// Keeps the page's audio context as `sound`, suspended as a browser holds it until a touch, and
+// notes in `queuedUntil` when the last block queued on it ends.
+function watchSound() {
+  window.AudioContext = class extends AudioContext {
+    constructor(...options) {
+      super(...options);
+      this.suspend();
+      window.sound = this;
+    }
+  };
+  window.queuedUntil = 0;
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function(when = 0, offset = 0) {
+    const from = Math.max(when, this.context.currentTime);
+    queuedUntil = Math.max(queuedUntil, from + this.buffer.duration - offset);
+    start.call(this, when, offset);
+  };
+}
+
+// As a phone hides the page when another app comes to the front.
+function setHidden(phone, hidden) {
+  return phone.page.evaluate((value) => {
+    Object.defineProperty(document, 'hidden', {value, configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
 for (const [width, height] of [[360, 640], [390, 844], [820, 1180]]) {
   test(`at ${width}×${height} it fills the screen and takes touches`, async (t) => {
     const phone = await Phone.open(t, browser, {width, height});
@@ -76,17 +103,7 @@ test('a setting survives a new version and a start offline', async (t) => {
 });
 
 test('a touch starts the sound; a second finger presses, scrolls and zooms nothing', async (t) => {
-  const phone = await Phone.open(t, browser, {
-    setUp: () => {
-      window.AudioContext = class extends AudioContext {
-        constructor() {
-          super();
-          this.suspend();
-          window.sound = this;
-        }
-      };
-    },
-  });
+  const phone = await Phone.open(t, browser, {setUp: watchSound});
   const [settings, toggle] = phone.locate('OpenSettings', 'soundToggle');
   await phone.started();
   await phone.tap(settings);
@@ -104,6 +121,36 @@ test('a touch starts the sound; a second finger presses, scrolls and zooms nothi
   assert.deepEqual(await phone.page.evaluate(() => [scrollY, visualViewport.scale]), [0, 1]);
   await phone.tap(toggle);
   assert.equal(await phone.saved('Sound'), 'Disabled');
+});
+
+test('its sound is queued well ahead, and a pause holds it where it stood', async (t) => {
+  const phone = await Phone.open(t, browser, {setUp: watchSound});
+  await phone.started();
+  await phone.tap(...phone.locate('OpenSettings'));
+  await phone.page.waitForFunction(() => sound.state === 'running' && sound.currentTime > 0.5);
+  // A frame that spends a quarter of a second from its start, as a scene loads.
+  const aheadAfterLongFrame = await phone.page.evaluate(() => new Promise((done) => {
+    Object.defineProperty(document, 'hidden', {
+      configurable: true,
+      get() {
+        delete document.hidden;
+        for (const end = performance.now() + 250; performance.now() < end;);
+        done(queuedUntil - sound.currentTime);
+        return false;
+      },
+    });
+  }));
+  assert.ok(aheadAfterLongFrame > 0, `${aheadAfterLongFrame} s short after a frame of 250 ms`);
+
+  await setHidden(phone, true);
+  await phone.page.waitForFunction(() => sound.state === 'suspended');
+  const held = await phone.page.evaluate(() => sound.currentTime);
+  await phone.tap({x: 20, y: 20});
+  const afterTap = await phone.page.evaluate(() => [sound.state, sound.currentTime]);
+  assert.deepEqual(afterTap, ['suspended', held]);
+  await setHidden(phone, false);
+  await phone.page.waitForFunction(() => sound.state === 'running');
+  assert.ok(await phone.page.evaluate((time) => sound.currentTime - time < 0.1, held));
 });
 
 // Keeps the game's memory where a test can read it.
@@ -151,13 +198,9 @@ test('it keeps clear of a notch', async (t) => {
 test('it stops drawing while hidden, and comes back from a lost context', async (t) => {
   const phone = await Phone.open(t, browser);
   await phone.started();
-  const setHidden = (hidden) => phone.page.evaluate((value) => {
-    Object.defineProperty(document, 'hidden', {value, configurable: true});
-    document.dispatchEvent(new Event('visibilitychange'));
-  }, hidden);
-  await setHidden(true);
+  await setHidden(phone, true);
   assert.equal(await phone.isDrawing(), false);
-  await setHidden(false);
+  await setHidden(phone, false);
   assert.equal(await phone.isDrawing(), true);
 
   await phone.page.evaluate(() => {

@@ -22,4 +22,12 @@ bool PageContextIsLost();
 void PageShowGame();
 void PageVibrate(int pulses, int milliseconds);
 void PageOpen(const char* url);
+
+// The sound, on an audio context of the page's own. Times are in samples at `sampleRate`, from
+// when the context was opened; doubles carry them whole.
+bool PageSoundOpen(int sampleRate);
+double PageSoundNow();
+void PageSoundQueue(double start, const float* samples, int count);
+void PageSoundDrop(double start);
+void PageSoundFade(float volume, bool paused);
 }

@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "app/application.h"
-#include "app/sdl/speaker.h"
 #include "app/sdl/stopwatch.h"
 #include "app/sdl/window.h"
 #include "app/web/bridge.h"
 #include "app/web/page.h"
+#include "app/web/page_sound.h"
 #include "engine/render/renderer.h"
 #include "game/common/save_check.h"
 #include "services/built_in/calendars.h"
@@ -30,6 +30,8 @@ class WebGame {
   WebGame() {
     if (!window_.opened()) Fatal(SDL_GetError());
     emscripten_set_visibilitychange_callback(this, false, OnVisibilityChange);
+    // A sound is queued as it is played, so that the rest of a long frame does not delay it.
+    if (sound_.opened()) mixer().Listen([this] { lookahead_.Feed(); });
   }
 
   void Frame() {
@@ -40,18 +42,22 @@ class WebGame {
     Page::Fit(world.Shared<Screen>());
     window_.PumpEvents(world);
     application_.Tick(seconds);
-    world.Shared<Mixer>().PrepareOne();
+    lookahead_.Feed();
+    mixer().PrepareOne();
     renderer_.Draw(world);
     if (!std::exchange(drawing_, true)) PageShowGame();
   }
 
  private:
+  Mixer& mixer() { return application_.world().Shared<Mixer>(); }
+
   // A hidden page draws no frames, and so pumps no window events: its sounds are held here, at
   // once.
   static EM_BOOL OnVisibilityChange(int /*type*/, const EmscriptenVisibilityChangeEvent* event,
                                     void* self) {
-    Mixer& mixer = static_cast<WebGame*>(self)->application_.world().Shared<Mixer>();
-    mixer.SetPaused(Mixer::Pause::kApp, event->hidden != 0);
+    auto& game = *static_cast<WebGame*>(self);
+    game.mixer().SetPaused(Mixer::Pause::kApp, event->hidden != 0);
+    game.lookahead_.Feed();
     return 0;
   }
 
@@ -70,7 +76,8 @@ class WebGame {
   SystemCalendar calendar_;
   Application application_{{save_, tuning_, calendar_, page_, page_}};
   Renderer renderer_;
-  Speaker speaker_{application_.world().Shared<Mixer>()};
+  PageSound sound_;
+  Lookahead lookahead_{mixer(), sound_};
   Stopwatch stopwatch_;
   bool drawing_ = false;
 };

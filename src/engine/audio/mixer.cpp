@@ -32,19 +32,27 @@ Mixer::Clip& Mixer::ClipOf(Sound sound) {
   return clips_.back();
 }
 
+void Mixer::Listen(std::function<void()> played) {
+  listening_ = true;
+  played_ = std::move(played);
+}
+
 void Mixer::Play(Sound sound, float volume) {
   if (!listening_) return;
   const Samples& samples = ClipOf(sound).Made();
-  const std::lock_guard lock(mutex_);
-  std::erase_if(voices_, [&](const Voice& old) { return old.sound == sound && old.position == 0; });
-  for (Voice& voice : voices_) voice.yielding |= voice.sound == sound;
-  voices_.push_back({&samples, sound, volume});
+  {
+    const std::lock_guard lock(mutex_);
+    std::erase_if(starting_, [sound](const Voice& start) { return start.sound == sound; });
+    starting_.push_back({&samples, sound, volume});
+  }
+  if (played_) played_();
 }
 
 bool Mixer::IsPlaying(Sound sound) const {
+  const auto isOfSound = [sound](const Voice& voice) { return voice.sound == sound; };
   const std::lock_guard lock(mutex_);
-  return std::any_of(voices_.begin(), voices_.end(),
-                     [sound](const Voice& voice) { return voice.sound == sound; });
+  return std::any_of(voices_.begin(), voices_.end(), isOfSound) ||
+         std::any_of(starting_.begin(), starting_.end(), isOfSound);
 }
 
 void Mixer::SetPaused(Pause reason, bool paused) {
@@ -57,6 +65,43 @@ void Mixer::PrepareOne() {
   const auto unmade =
       std::find_if(clips_.begin(), clips_.end(), [](const Clip& clip) { return !clip.made; });
   if (unmade != clips_.end()) unmade->Made();
+}
+
+bool Mixer::IsPaused() const {
+  const std::lock_guard lock(mutex_);
+  return pauses_ != 0;
+}
+
+bool Mixer::IsStarting() const {
+  const std::lock_guard lock(mutex_);
+  return !starting_.empty();
+}
+
+Mixer::Mark Mixer::Save() const {
+  Mark mark;
+  const std::lock_guard lock(mutex_);
+  mark.voices_ = voices_;
+  return mark;
+}
+
+void Mixer::Restore(const Mark& mark) {
+  const std::lock_guard lock(mutex_);
+  voices_ = mark.voices_;
+}
+
+void Mixer::Start() {
+  for (const Voice& start : starting_) {
+    std::erase_if(voices_,
+                  [&](const Voice& old) { return old.sound == start.sound && old.position == 0; });
+    for (Voice& voice : voices_) voice.yielding |= voice.sound == start.sound;
+    voices_.push_back(start);
+  }
+  starting_.clear();
+}
+
+void Mixer::AddVoices(std::span<float> output) {
+  for (Voice& voice : voices_) AddVoice(voice, output);
+  std::erase_if(voices_, [](const Voice& voice) { return voice.volume <= 0; });
 }
 
 void Mixer::AddVoice(Voice& voice, std::span<float> output) {
@@ -84,10 +129,17 @@ std::size_t Mixer::FollowGain(std::size_t count) {
 void Mixer::Mix(std::span<float> output) {
   std::fill(output.begin(), output.end(), 0.0F);
   const std::lock_guard lock(mutex_);
-  const std::span<float> played = output.first(FollowGain(output.size()));
-  for (Voice& voice : voices_) AddVoice(voice, played);
-  std::erase_if(voices_, [](const Voice& voice) { return voice.volume <= 0; });
+  Start();
+  AddVoices(output.first(FollowGain(output.size())));
   for (std::size_t i = 0; i < output.size(); ++i) output[i] = Limited(output[i] * gains_[i]);
+}
+
+void Mixer::MixVoices(std::span<float> output) {
+  std::fill(output.begin(), output.end(), 0.0F);
+  const std::lock_guard lock(mutex_);
+  Start();
+  AddVoices(output);
+  for (float& sample : output) sample = Limited(sample);
 }
 
 }  // namespace rimguard

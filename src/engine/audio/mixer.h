@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <span>
 #include <vector>
@@ -20,6 +21,15 @@ using Sound = Samples (*)();
 // long frame never leaves it waiting; everything else is called from the frame. Without a device
 // it does no work at all.
 class Mixer {
+  struct Voice {
+    const Samples* samples = nullptr;
+    Sound sound = nullptr;
+    float volume = 1;
+    std::size_t position = 0;
+    // Replaced by a newer start of its sound, and fading out so as not to click.
+    bool yielding = false;
+  };
+
  public:
   // Why the sounds may be held. While either holds, what is playing falls silent within a few
   // milliseconds and stands still, to go on from there once neither does.
@@ -36,12 +46,30 @@ class Mixer {
   void SetPaused(Pause reason, bool paused);
 
   // A device will pull on Mix(). Until then Play() does nothing; from then on it makes the sound
-  // if it has not been made, so that Mix() never waits for one.
-  void Listen() { listening_ = true; }
+  // if it has not been made, so that Mix() never waits for one. `played`, if given, is called
+  // after each Play(): a device that mixes ahead acts on it at once, so that a sound played early
+  // in a long frame is heard on time.
+  void Listen(std::function<void()> played = nullptr);
   // Fills `output` with what comes next.
   void Mix(std::span<float> output);
   // Makes at most one of the expected sounds.
   void PrepareOne();
+
+  // For a device that mixes ahead of what it plays: it applies the master volume and the pause
+  // itself, and goes back to an earlier mark to start a new sound on time.
+  class Mark {
+    friend Mixer;
+    std::vector<Voice> voices_;
+  };
+  // Whether any reason holds the sounds.
+  bool IsPaused() const;
+  // Whether a sound has been played since the last mix, and waits for the next to start.
+  bool IsStarting() const;
+  Mark Save() const;
+  // Puts what is playing back as it stood at `mark`. Sounds that wait to start still wait.
+  void Restore(const Mark& mark);
+  // Fills `output` with the voices alone, without the master volume or the pause.
+  void MixVoices(std::span<float> output);
 
  private:
   struct Clip {
@@ -51,16 +79,11 @@ class Mixer {
 
     const Samples& Made();
   };
-  struct Voice {
-    const Samples* samples = nullptr;
-    Sound sound = nullptr;
-    float volume = 1;
-    std::size_t position = 0;
-    // Replaced by a newer start of its sound, and fading out so as not to click.
-    bool yielding = false;
-  };
-
   Clip& ClipOf(Sound sound);
+  // The rest is called with the mutex held. Puts what Play() started among the voices.
+  void Start();
+  // Adds the voices to `output`, and forgets those that have ended.
+  void AddVoices(std::span<float> output);
   // Fills gains_ for the next `count` samples, and gives how many of them the voices play.
   std::size_t FollowGain(std::size_t count);
   static void AddVoice(Voice& voice, std::span<float> output);
@@ -68,10 +91,13 @@ class Mixer {
   // Only the frame touches the clips, and a clip's samples are made before a voice plays them.
   std::deque<Clip> clips_;
   bool listening_ = false;
+  std::function<void()> played_;
 
   // The rest is shared with the device's thread.
   mutable std::mutex mutex_;
   std::vector<Voice> voices_;
+  // Played since the last mix.
+  std::vector<Voice> starting_;
   unsigned pauses_ = 0;
   // Follows `masterVolume`, or 0 while paused, over a few milliseconds.
   float gain_ = 0;
