@@ -19,3 +19,36 @@ function(add_floor name)
   target_link_libraries(${name} ${ARGN})
   use_house_settings(${name})
 endfunction()
+
+# Within the game floor, common/ includes no other game folder, and play (level/, opponents/,
+# modes/) reaches the rewards and the shop only through the few headers listed here, so that
+# neither grows into the other. Checked at every build in which one of those folders changed.
+set(play_may_include game/rewards/daily_tasks_and_achievements_controller.h
+    game/rewards/earnings.h game/rewards/item_offers.h)
+
+# Adds a step to the game's build that fails where a file of `folders` includes a header under
+# a game folder matched by `reaching` that is not one of `allowed`.
+function(check_game_includes name folders reaching allowed)
+  set(checked)
+  foreach(folder IN LISTS folders)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/game/${folder}/*.h
+         ${PROJECT_SOURCE_DIR}/src/game/${folder}/*.cpp)
+    list(APPEND checked ${found})
+  endforeach()
+  set(stamp ${PROJECT_BINARY_DIR}/${name}_includes.stamp)
+  list(JOIN folders ", " shown)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} "-Dfiles=${checked}" "-Dfolders=${folders}" "-Dreaching=${reaching}"
+            "-Dallowed=${allowed}" -Dstamp=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/GameIncludes.cmake
+    DEPENDS ${checked} ${PROJECT_SOURCE_DIR}/cmake/GameIncludes.cmake
+    COMMENT "Checking what game/ ${shown} include of other game folders"
+    VERBATIM)
+  add_custom_target(${name}_includes DEPENDS ${stamp})
+  add_dependencies(game ${name}_includes)
+endfunction()
+
+function(check_game_folders)
+  check_game_includes(common common "shell|level|opponents|modes|rewards|shop" "")
+  check_game_includes(play "level;opponents;modes" "rewards|shop" "${play_may_include}")
+endfunction()

@@ -25,6 +25,11 @@ inline void StartLevel(Playtest& play) {
   play.Tap("StartGame");
 }
 
+// Counts blocks as the game does, each at the hoop.
+inline void BlockTimes(Playtest& play, int blocks) {
+  for (int i = 0; i < blocks; ++i) LevelOf(play).Block(kHoopPoint);
+}
+
 inline void SwipeUp(Playtest& play) { play.Swipe({0.5F, 0.7F}, {0.5F, 0.4F}); }
 
 // The bot plays until it has made that many blocks in all.

@@ -26,7 +26,7 @@ std::string Tuning(const std::string& more = "") {
 
 void Win(Playtest& play, int blocks) {
   play.Run("until startPanel\ntap StartGame");
-  play.game().level->BlockCount = blocks;
+  BlockTimes(play, blocks);
   play.game().level->LevelCompleted();
   play.Until("levelCompletedPanel");
   play.Wait(1);

@@ -18,7 +18,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 void Win(Playtest& play) {
-  LevelOf(play).BlockCount = 3;
+  BlockTimes(play, 3);
   LevelOf(play).LevelCompleted();
 }
 

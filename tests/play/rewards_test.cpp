@@ -23,7 +23,7 @@ using testing::SizeIs;
 // Wins the level with three blocks, which earns 175 by default.
 void Win(Playtest& play) {
   StartLevel(play);
-  LevelOf(play).BlockCount = 3;
+  BlockTimes(play, 3);
   LevelOf(play).LevelCompleted();
   play.Until("levelCompletedPanel");
 }
@@ -31,7 +31,7 @@ void Win(Playtest& play) {
 // Loses it with two blocks, which earns 100 by default.
 void Lose(Playtest& play, std::string_view reason = "Insufficient Block") {
   StartLevel(play);
-  LevelOf(play).BlockCount = 2;
+  BlockTimes(play, 2);
   LevelOf(play).GameOver(reason);
   play.Wait(1.5);
 }
@@ -161,7 +161,7 @@ void WinItemLevel(Playtest& play) {
   StartLevel(play);
   play.game().hub->playerCollectedInGameCollectable = true;
   // The win steps the sneaker's offer past sneaker 1, and the turn on to the next kind.
-  LevelOf(play).BlockCount = 3;
+  BlockTimes(play, 3);
   LevelOf(play).LevelCompleted();
   play.Run("until GetLevelEarning 8\ntap GetLevelEarning\nuntil sneakerRewardPanel 6\nwait 1");
 }
@@ -210,7 +210,7 @@ std::vector<Offer> Offers() {
        [](Playtest& play) {
          StartLevel(play);
          play.saved().SetInt(key::kCurrentBossIndex, 4);
-         LevelOf(play).BlockCount = 3;
+         BlockTimes(play, 3);
          LevelOf(play).LevelCompleted();
          play.Run("until GetLevelEarning 8\ntap GetLevelEarning\nuntil characterRewardPanel 6");
        },

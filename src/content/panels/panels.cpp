@@ -2,7 +2,10 @@
 
 #include "content/panels/reward_pieces.h"
 #include "content/ui/theme.h"
+#include "game/modes/christmas_panel_controller.h"
+#include "game/modes/dunk_contest_panel_controller.h"
 #include "game/shell/language_controller.h"
+#include "game/shell/start_panel_controller.h"
 #include "game/shell/version_controller.h"
 
 namespace rimguard {
@@ -14,6 +17,20 @@ void AddLanguage(Object& canvas, const ButtonHandler& hub) {
   for (const Ref<Object>& button : hub.feverModeButtons) {
     language.feverModeButton.emplace_back(button->Find("Icon")->Get<Image>());
   }
+}
+
+// Hands the panels that lead to one another their references, once all are built.
+void LinkPanels(const ButtonHandler& hub) {
+  auto& menu = *hub.startPanel->Get<StartPanelController>();
+  menu.dunkContestPanel = hub.dunkContestPanel;
+  menu.christmasPanel = hub.christmasPanel;
+  menu.christmasModePromptPanel = hub.christmasModePromptPanel;
+  auto& christmas = *hub.christmasPanel->Get<ChristmasPanelController>();
+  christmas.startPanel = hub.startPanel;
+  christmas.dunkContestPanel = hub.dunkContestPanel;
+  christmas.marketPanel = hub.marketPanel;
+  auto& won = *hub.dunkContestLevelCompletedPanel->Get<DunkContestLevelCompletedPanelController>();
+  won.marketPanel = hub.marketPanel;
 }
 
 }  // namespace
@@ -42,6 +59,7 @@ void BuildPanels(Object& canvas, ButtonHandler& hub) {
   BuildRewardPanels(canvas, hub);
   // Over the reward panels, which can open it.
   BuildMarketPanel(canvas, hub);
+  LinkPanels(hub);
   BuildSettingsPanel(canvas, hub);
   BuildAdvertFurniture(canvas, hub);
   AddLanguage(canvas, hub);

@@ -98,6 +98,8 @@ void BuildAchievementsPanel(Object& canvas, Hub& hub) {
   const Panel panel = AddPanel(canvas, "achievementsPanel", Backdrop::kSolid);
   auto& goals = panel.root.node().Add<AchievementsPanelController>();
   hub.achievementsPanel = panel.root;
+  goals.dailyQuestsPanel = hub.dailyQuestsPanel;
+  hub.dailyQuestsPanel->Get<DailyQuestsPanelController>()->achievementsPanel = panel.root;
   const Widget card = panel.body.Dialog("Achievements", {960, 1640}, hue::kPurple);
   card.CloseButton(Bind("CloseAchievementsPanel", hub, &Hub::CloseAchievementsPanel));
   AddTabSwitch(card, false, Bind("ChangePanel", goals, &AchievementsPanelController::ChangePanel));

@@ -52,7 +52,7 @@ std::vector<ItemRef> PagesInOpeningOrder(const RemoteVariables& tuning) {
         for (int slot = 0; slot < kSlotsPerPage; ++slot) {
           const int code = FindItemAtPosition(tuning, shelf.pages[page] + slot, id);
           if (code == 0 && shelf.zeroIsNone) continue;
-          items.push_back(IsShowcase(id) ? shelf.showcase[code] : ItemRef{id, code});
+          items.push_back(Category(id).isShowcase() ? shelf.showcase[code] : ItemRef{id, code});
         }
       }
     }

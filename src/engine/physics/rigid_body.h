@@ -52,7 +52,6 @@ class RigidBody final : public Component {
 
   // Each of these acts for exactly the next physics step.
   void AddForce(Vec3 force) { force_ += force; }
-  void AddTorque(Vec3 torque) { torque_ += torque; }
   // About the body's own axes.
   void AddRelativeTorque(Vec3 torque);
 

@@ -8,7 +8,8 @@ class System {
  public:
   virtual ~System() = default;
 
-  // The clock has advanced; nothing else has run.
+  // First in a frame, before the clock advances, so that a press that pauses or slows the game
+  // holds for this frame's steps. What it sets off reads the clock as the last frame left it.
   virtual void BeginFrame() {}
   // After the components' OnPhysicsStep and the tweens that follow the physics step.
   virtual void Step(float /*seconds*/) {}

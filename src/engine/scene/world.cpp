@@ -31,7 +31,8 @@ World::~World() {
 }
 
 void World::Tick(double realSeconds) {
-  // Input first, so that a pause or a press that changes the time scale holds for this frame.
+  // Input first, so that a pause or a press that changes the time scale holds for this frame; the
+  // buttons it presses run on the last frame's clock (see System::BeginFrame).
   CallSystems(&System::BeginFrame);
   clock_.BeginFrame(realSeconds);
   while (clock_.TakeStep()) StepPhysics();

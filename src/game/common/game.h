@@ -12,6 +12,7 @@ namespace rimguard {
 class AdController;
 class ButtonHandler;
 class CanvasesController;
+class DailyTasksAndAchievementsController;
 class GameController;
 
 // What happened since the game was opened. Never saved.
@@ -60,6 +61,8 @@ struct Game {
   Ref<AdController> ads;
   Ref<CanvasesController> canvasesController;
   Ref<ButtonHandler> hub;
+  // The quest tracker, on the hub's object.
+  Ref<DailyTasksAndAchievementsController> quests;
   Ref<GameController> level;
 
   ArrayController runLists;

@@ -8,14 +8,12 @@
 
 namespace rimguard {
 
-class DailyTasksAndAchievementsController;
-
 // The base of the rules' components: their one door to what the game shares.
 class GameComponent : public Component {
  public:
   Game& game() const { return world().Shared<Game>(); }
   Services& services() const { return game().services; }
-  Analytics& analytics() const;
+  Analytics& analytics() const { return services().analytics; }
   SavedState& saved() const { return game().saved; }
   const RemoteVariables& tuning() const { return game().tuning; }
   Random& random() const { return world().random(); }
@@ -23,8 +21,10 @@ class GameComponent : public Component {
   AdController& ads() const { return *game().ads; }
   ButtonHandler& hub() const { return *game().hub; }
   GameController& level() const { return *game().level; }
-  DailyTasksAndAchievementsController& quests() const;
+  DailyTasksAndAchievementsController& quests() const { return *game().quests; }
 
+  // What the level of this scene owns, uses, counts and pays.
+  const LevelDescription& levelType() const { return DescriptionOf(world().sceneIndex()); }
   bool InScene(Scene scene) const {
     return world().sceneName() == kSceneNames[static_cast<int>(scene)];
   }

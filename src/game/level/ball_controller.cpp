@@ -20,8 +20,6 @@
 namespace rimguard {
 namespace {
 
-constexpr int kHalloweenSkin = 10;
-
 constexpr float kWindUpSeconds = 1.1F;
 constexpr float kFlightSeconds = 1.8F;
 constexpr Vec3 kBackspin{-720, 0, 0};
@@ -70,7 +68,7 @@ int BallController::SkinOfANewBall() const {
 
 void BallController::ChangeBalls(int selection) {
   skinChosen_ = true;
-  if (InScene(Scene::kHalloween)) selection = kHalloweenSkin;
+  selection = levelType().ballSkin.value_or(selection);
   skin_ = Category(MainCategories::Ball).Has(selection) ? selection : 0;
   dress(kind, skin_);
   if (const std::optional<Vec3> turn = TurnInHand()) object().SetLocalRotation(Euler(*turn));
@@ -140,9 +138,9 @@ void BallController::Passing(Vec3 target, std::function<Object*()> catcher) {
 // In the dunk level a pass goes straight to a player in the ring; one that nobody is there to
 // take is lobbed away like any other.
 Sequence BallController::Pass(Vec3 target, std::function<Object*()> catcher) {
-  const bool toPlayer = InScene(Scene::kDunkLevel) && catcher && catcher() != nullptr;
-  const PassArc& arc =
-      toPlayer ? kLobToPlayer : (InScene(Scene::kDunkLevel) ? kLostPass : kHighPass);
+  const bool dunkLevel = levelType().attack == Attack::kDunks;
+  const bool toPlayer = dunkLevel && catcher && catcher() != nullptr;
+  const PassArc& arc = toPlayer ? kLobToPlayer : (dunkLevel ? kLostPass : kHighPass);
   const Vec3 from = object().position();
   const Vec3 end =
       toPlayer ? target : Vec3(2 * target.x - from.x, kPassFloorY, 2 * target.z - from.z);
@@ -175,7 +173,7 @@ Sequence BallController::FlyToHoop(float arcHeight) {
 void BallController::OnUpdate() {
   if (!canBeBlocked()) return;
   NoticePlayer();
-  if (InScene(Scene::kShotLevel) && level().isGameStarted && !level().hasEnded()) {
+  if (levelType().attack == Attack::kShots && level().isGameStarted && !level().hasEnded()) {
     NoticeDefenders();
   }
 }
@@ -211,7 +209,7 @@ void BallController::NoticeDefenders() {
 
 void BallController::OnCollisionEnter(const Contact& contact) {
   if (!canBeBlocked()) return;
-  if (InScene(Scene::kShotLevel)) {
+  if (levelType().attack == Attack::kShots) {
     BlockedByDefender(contact);
     return;
   }
@@ -220,7 +218,7 @@ void BallController::OnCollisionEnter(const Contact& contact) {
     return;
   }
   auto* other = contact.other.object().Get<BallController>();
-  if (other != nullptr && other->isShooting && !InScene(Scene::kHalloween)) {
+  if (other != nullptr && other->isShooting && levelType().shotsCollide) {
     Deflect(Vec3(0));
     other->Deflect(Vec3(0));
   }
@@ -228,7 +226,7 @@ void BallController::OnCollisionEnter(const Contact& contact) {
 
 void BallController::OnTriggerEnter(const Contact& contact) {
   if (!canBeBlocked()) return;
-  if (InScene(Scene::kShotLevel)) {
+  if (levelType().attack == Attack::kShots) {
     BlockedByDefender(contact);
     return;
   }

@@ -46,7 +46,7 @@ void EnergyBarController::StopChanging() {
 
 void EnergyBarController::OnLateUpdate() {
   const GameController& controller = level();
-  bar->SetShown(controller.usesEnergy() && !InScene(Scene::kShotLevel) &&
+  bar->SetShown(controller.usesEnergy() && levelType().attack != Attack::kShots &&
                 controller.bonusMode == BonusMode::kNone);
   if (!bar->shown()) return;
   object().SetPosition(controller.player->rig->head->position() - kUp * kBelowHead);

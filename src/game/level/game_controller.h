@@ -73,25 +73,25 @@ class GameController final : public GameComponent {
   Ref<AudioSource> DisappointSound;
   Ref<AudioSource> CorrectTimingSound;
 
-  // The state of play, which opponents and modes read and write.
+  // The state of play. Others read it here and change it only through the operations below.
   int enemyCount = 0;
   bool isTutorial = false;
-  bool isGameStarted = false;
-  bool isLevelCompleted = false;
-  bool isGameOver = false;
-  bool canDraw = true;
+  const bool& isGameStarted = isGameStarted_;
+  const bool& isLevelCompleted = isLevelCompleted_;
+  const bool& isGameOver = isGameOver_;
+  const bool& canDraw = canDraw_;
   // A swipe has ended since the first boss was last hit.
-  bool drawFinished = false;
+  const bool& drawFinished = drawFinished_;
   // A foul was counted in this attempt.
   bool faulGiven = false;
   bool secondChanceUsed = false;
-  int FaulCount = 0;
-  int BlockCount = 0;
-  int heartCount = 0;
-  int shotNumber = 0;
+  const int& FaulCount = FaulCount_;
+  const int& BlockCount = BlockCount_;
+  const int& heartCount = heartCount_;
+  const int& shotNumber = shotNumber_;
   // The shot numbers that were blocked, separated by commas.
   std::string blockedShots;
-  BonusMode bonusMode = BonusMode::kNone;
+  const BonusMode& bonusMode = bonusMode_;
   Ref<Hoop> ActiveHoop;
 
   // The saved level when the scene was loaded.
@@ -112,8 +112,6 @@ class GameController final : public GameComponent {
   void SetCameraAngle();
   // Cuts to a pose; later changes of camera blend again.
   void CutCameraTo(Vec3 rotationDegrees, Vec3 followOffset);
-  // Turns something authored for the default camera so that it faces this level's.
-  Quat TurnTowardCamera() const;
 
   // The court's dress.
   void ChangeBasketballCourt();
@@ -133,9 +131,27 @@ class GameController final : public GameComponent {
   void SetLine();
 
   // What happens in play.
+  void SetGameStarted(bool started) { isGameStarted_ = started; }
+  // Swipes are taken, or not: a foul contact and the player's reset decide.
+  void SetCanDraw(bool can) { canDraw_ = can; }
+  // A swipe has hit the first boss: the next hit waits for the next swipe.
+  void UseUpDraw() { drawFinished_ = false; }
+  // An opponent's attempt leaves his hand; the boss counts his on from his first ball.
+  void NextShot() { ++shotNumber_; }
+  void SetShotNumber(int number) { shotNumber_ = number; }
   void Faul();
   void Block(Vec3 blockPosition);
   void Basket();
+  // A dunk or a shot of the player's own, in the levels where he attacks.
+  void Made() { ++BlockCount_; }
+  // The second chance: the fouls, and with `hearts` the baskets, count from nothing again.
+  void GiveSecondChance(bool hearts);
+  // A mode has taken the scene over: normal play stops, and nothing of it is lost.
+  void TakeOver(BonusMode mode);
+  void SetBonusMode(BonusMode mode) { bonusMode_ = mode; }
+  // A mode's own loss, which its panels tell; and a level ended by a skip.
+  void MarkGameOver() { isGameOver_ = true; }
+  void MarkLevelCompleted() { isLevelCompleted_ = true; }
   // The crowd roars and leaps.
   void Cheer();
   void StartAgain() { faulGiven = false; }
@@ -160,6 +176,8 @@ class GameController final : public GameComponent {
   void ThreePointContestGameOver();
 
  private:
+  // Turns something authored for the default camera so that it faces this level's.
+  Quat TurnTowardCamera() const;
   void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
@@ -199,6 +217,16 @@ class GameController final : public GameComponent {
   void Celebrate();
 
   int level_ = 0;
+  bool isGameStarted_ = false;
+  bool isLevelCompleted_ = false;
+  bool isGameOver_ = false;
+  bool canDraw_ = true;
+  bool drawFinished_ = false;
+  int FaulCount_ = 0;
+  int BlockCount_ = 0;
+  int heartCount_ = 0;
+  int shotNumber_ = 0;
+  BonusMode bonusMode_ = BonusMode::kNone;
 };
 
 }  // namespace rimguard

@@ -28,7 +28,7 @@ int GameController::collectableTypeCount() const {
 }
 
 void GameController::SelectBovandirInGameItem() {
-  if (isBoss || isTutorial || InScene(Scene::kShotLevel) || InScene(Scene::kHalloween)) return;
+  if (isBoss || isTutorial || !levelType().carriesPickups) return;
   const bool itemLevel = Remainder(level_, tuning().inGameItemLevelRepetition) == 0;
   if (itemLevel) {
     HandleInGameItemsCollectableArray();

@@ -23,10 +23,25 @@ constexpr int kMostBlocksNeededOnMachine = 5;
 constexpr float kBlockTextRise = 5;
 constexpr float kBlockTextSeconds = 1.5F;
 
+// What the levels of the player's own attack call the counts of their report.
+struct AttackReport {
+  std::string_view made;
+  std::string_view needed;
+  std::string_view total;
+};
+constexpr AttackReport kDunkReport{"Made Dunk Count", "Needed Dunk Count", "Dunkable Shot Count"};
+constexpr AttackReport kShotReport{"Made Shot Count", "Needed Shot Count", "Total Shot Count"};
+
+void ReportAttacks(const GameController& level, const AttackReport& names, int total) {
+  level.analytics().Event(
+      "dunk_level_dunk_count", level.levelNumber(),
+      {{names.made, level.BlockCount}, {names.needed, level.neededBlocks()}, {names.total, total}});
+}
+
 }  // namespace
 
 bool GameController::usesEnergy() const {
-  return tuning().useIncrementalUpgradeMode && !InScene(Scene::kHalloween);
+  return tuning().useIncrementalUpgradeMode && levelType().upgradesPlay;
 }
 
 int GameController::neededBlocks() const { return Rising(tuning().neededBlockCountArray, level_); }
@@ -36,7 +51,7 @@ void GameController::Faul() {
   if (std::exchange(faulGiven, true)) return;
   hub().VibrateNope();
   SetLine();
-  ++FaulCount;
+  ++FaulCount_;
   hub().playPanel().Faul();
   FaulSound->Play();
   CollideSound->Play();
@@ -50,7 +65,7 @@ void GameController::Block(Vec3 blockPosition) {
   ShowBlockText(blockPosition);
   if (usesEnergy()) energyBar->UseEnergy(tuning().blockEnergyLoss);
   hub().VibrateNope();
-  ++BlockCount;
+  ++BlockCount_;
   hub().playPanel().ActivateBlockText();
   BlockSound->Play();
   Cheer();
@@ -63,8 +78,8 @@ void GameController::Cheer() {
 
 void GameController::ShowBlockText(Vec3 position) {
   blockBurst.SpawnAt(world(), position);
-  const int earning = InScene(Scene::kHalloween) ? kHalloweenBlockEarning
-                                                 : std::max(tuning().additionBlockEarning, 1);
+  const int earning = levelType().paysEachBlock ? kHalloweenBlockEarning
+                                                : std::max(tuning().additionBlockEarning, 1);
   Text& text = BlockText.SpawnAt(world(), position);
   text.text = fmt::format("+{}", earning);
   Object& sign = text.object();
@@ -80,14 +95,26 @@ void GameController::Basket() {
   DisappointSound->Play();
   if (!tuning().activateHeartCounter) return;
   hub().playPanel().DeactivateHeartImage();
-  if (++heartCount >= kHearts) GameOver(fail_reason::kHearthEnded);
+  if (++heartCount_ >= kHearts) GameOver(fail_reason::kHearthEnded);
 }
 
 void GameController::GameOver(std::string_view failReason) {
   const bool canFail =
-      !InScene(Scene::kBallMachine) ||
+      levelType().tally != Tally::kMachine ||
       (tuning().canFailOnBallMachine && failReason == fail_reason::kInsufficientBlock);
   if (canFail && Lose()) hub().GameOver(failReason);
+}
+
+void GameController::GiveSecondChance(bool hearts) {
+  FaulCount_ = 0;
+  isGameOver_ = false;
+  if (hearts) heartCount_ = 0;
+}
+
+void GameController::TakeOver(BonusMode mode) {
+  bonusMode_ = mode;
+  isLevelCompleted_ = true;
+  isGameOver_ = false;
 }
 
 void GameController::ThreePointContestGameOver() {
@@ -98,7 +125,7 @@ void GameController::ThreePointContestGameOver() {
 
 // Returns false if the level was lost already.
 bool GameController::Lose() {
-  if (std::exchange(isGameOver, true)) return false;
+  if (std::exchange(isGameOver_, true)) return false;
   hub().VibratePop();
   StopDrawing();
   LoseSound->Play();
@@ -107,7 +134,7 @@ bool GameController::Lose() {
 
 void GameController::LevelCompleted() {
   if (hasEnded()) return;
-  if (InScene(Scene::kHalloween)) {
+  if (!levelType().inLevelOrder) {
     CompleteHalloweenLevel();
     return;
   }
@@ -121,29 +148,25 @@ void GameController::LevelCompleted() {
 }
 
 bool GameController::HasEnoughBlocks() const {
-  if (!tuning().activateBallCounter || InScene(Scene::kBoss) || isTutorial) return true;
-  if (!InScene(Scene::kBallMachine)) return BlockCount >= neededBlocks();
+  const Tally tally = levelType().tally;
+  if (!tuning().activateBallCounter || tally == Tally::kBoss || isTutorial) return true;
+  if (tally != Tally::kMachine) return BlockCount >= neededBlocks();
   return !tuning().canFailOnBallMachine ||
          BlockCount >= std::min(neededBlocks(), kMostBlocksNeededOnMachine);
 }
 
 void GameController::ReportCounts() {
-  if (InScene(Scene::kDunkLevel)) {
-    analytics().Event("dunk_level_dunk_count", level_,
-                      {{"Made Dunk Count", BlockCount},
-                       {"Needed Dunk Count", neededBlocks()},
-                       {"Dunkable Shot Count", tuning().DunkerLevelBallCount}});
-  } else if (InScene(Scene::kShotLevel)) {
-    analytics().Event("dunk_level_dunk_count", level_,
-                      {{"Made Shot Count", BlockCount},
-                       {"Needed Shot Count", neededBlocks()},
-                       {"Total Shot Count", tuning().inGameShotLevelTotalBallCount}});
-  } else if (InScene(Scene::kBallMachine)) {
-    ReportBlocks(tuning().ballMachineBallCount);
-  } else {
-    analytics().Event("level_faul_count", level_,
-                      {{"Made Fauls Count", FaulCount}, {"Allowed Fauls Count", allowedFouls()}});
-    ReportBlocks(InScene(Scene::kBoss) ? tuning().ballCountInBossLevel : enemyCount);
+  switch (levelType().tally) {
+    case Tally::kDunks: ReportAttacks(*this, kDunkReport, tuning().DunkerLevelBallCount); break;
+    case Tally::kShots:
+      ReportAttacks(*this, kShotReport, tuning().inGameShotLevelTotalBallCount);
+      break;
+    case Tally::kMachine: ReportBlocks(tuning().ballMachineBallCount); break;
+    case Tally::kBlocks:
+    case Tally::kBoss:
+      analytics().Event("level_faul_count", level_,
+                        {{"Made Fauls Count", FaulCount}, {"Allowed Fauls Count", allowedFouls()}});
+      ReportBlocks(levelType().tally == Tally::kBoss ? tuning().ballCountInBossLevel : enemyCount);
   }
 }
 
@@ -169,7 +192,7 @@ void GameController::LevelCompletedActions() { Win(true); }
 void GameController::BonusLevelCompleted() { Win(false); }
 
 void GameController::Win(bool stepOffer) {
-  if (std::exchange(isLevelCompleted, true)) return;
+  if (std::exchange(isLevelCompleted_, true)) return;
   hub().VibrateNope();
   if (stepOffer) IncreaseInGameItemIndex();
   hub().LevelCompleted("Normal");
@@ -177,7 +200,7 @@ void GameController::Win(bool stepOffer) {
 }
 
 void GameController::RewardedLevelCompleted() {
-  if (!std::exchange(isLevelCompleted, true)) Celebrate();
+  if (!std::exchange(isLevelCompleted_, true)) Celebrate();
 }
 
 void GameController::Celebrate() {
@@ -189,7 +212,7 @@ void GameController::Celebrate() {
 }
 
 void GameController::StopDrawing() {
-  canDraw = false;
+  canDraw_ = false;
   SetLine();
 }
 

@@ -51,20 +51,18 @@ void GameController::OnCreate() {
   random().Seed(level_);
   isTutorial = InScene(Scene::kTutorial);
 
-  if (!InScene(Scene::kHalloween)) {
+  if (levelType().inLevelOrder) {
     enemyCount = random().Between(tuning().enemyCountMinMax[0], tuning().enemyCountMinMax[1]);
     SetLevel();
   }
-  const bool ownCamera = InScene(Scene::kHalloween) || isTutorial || InScene(Scene::kDunkLevel) ||
-                         InScene(Scene::kShotLevel);
-  if (!ownCamera) SetCameraAngle();
+  if (!levelType().ownsCamera) SetCameraAngle();
 }
 
 void GameController::OnStart() {
   SelectPlayer(EquippedItem(saved(), MainCategories::Player));
   SelectBovandirInGameItem();
   energyBar->object().SetRotation(TurnTowardCamera() * energyBar->object().rotation());
-  if (InScene(Scene::kHalloween)) {
+  if (levelType().seasonalCourt) {
     DressForHalloween();
   } else {
     DressCourt();
@@ -137,7 +135,7 @@ void GameController::SelectPlayer(int selection) {
 
 bool GameController::HeightsAreUpgraded() const {
   return (tuning().useIncrementalUpgradeMode || tuning().useHeightUpgradeOnStartScreen) &&
-         !InScene(Scene::kHalloween);
+         levelType().upgradesPlay;
 }
 
 std::optional<float> GameController::UpgradedPlayerHeight() const {

@@ -22,7 +22,7 @@ constexpr Color kBallShadow{0.67058825F, 0.67058825F, 0.67058825F, 0.6862745F};
 void GamePlayPanelController::OnEnable() {
   clock().scale = 1;
   levelText->text = Title();
-  halloweenCounter->SetShown(InScene(Scene::kHalloween));
+  halloweenCounter->SetShown(levelType().paysEachBlock);
   retryButton->SetShown(!hub().passLevel);
   const BonusMode mode = level().bonusMode;
   if (mode != BonusMode::kNone && mode != BonusMode::kThreePointContest) feverButton->Hide();
@@ -40,7 +40,7 @@ void GamePlayPanelController::OnDisable() {
 }
 
 std::string GamePlayPanelController::Title() const {
-  if (InScene(Scene::kHalloween)) return "Halloween";
+  if (!levelType().title.empty()) return std::string(levelType().title);
   if (saved().level() == 0) return "Tutorial";
   if (level().bonusMode != BonusMode::kNone) return std::string(TitleOf(level().bonusMode));
   return LevelText(saved().level());
@@ -55,17 +55,18 @@ void GamePlayPanelController::ShowDunkContestTarget() {
 }
 
 bool GamePlayPanelController::countsBlocks() const {
-  if (InScene(Scene::kBallMachine)) return tuning().canFailOnBallMachine;
-  return tuning().activateBallCounter && !InScene(Scene::kBoss);
+  const Tally tally = levelType().tally;
+  if (tally == Tally::kMachine) return tuning().canFailOnBallMachine;
+  return tuning().activateBallCounter && tally != Tally::kBoss;
 }
 
 void GamePlayPanelController::ShowCounters() {
-  const bool counted = level().bonusMode == BonusMode::kNone && !InScene(Scene::kHalloween) &&
-                       !InScene(Scene::kTutorial);
-  const bool contested = counted && !InScene(Scene::kBallMachine);
+  const LevelDescription& type = levelType();
+  const bool counted =
+      level().bonusMode == BonusMode::kNone && !type.paysEachBlock && !level().isTutorial;
+  const bool contested = counted && type.tally != Tally::kMachine;
 
-  foulBar->SetShown(contested && tuning().activateFoul && !InScene(Scene::kDunkLevel) &&
-                    !InScene(Scene::kShotLevel));
+  foulBar->SetShown(contested && tuning().activateFoul && type.attack == Attack::kNone);
   SetFoulText();
   for (const Ref<Object>& row : {HeartImages, HeartShadows}) {
     row->SetShown(contested && tuning().activateHeartCounter);

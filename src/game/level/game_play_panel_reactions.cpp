@@ -29,9 +29,9 @@ Sequence Pulse(Ref<Object> node, float away, float back) {
 }  // namespace
 
 void GamePlayPanelController::ActivateBlockText() {
-  if (InScene(Scene::kHalloween)) return halloweenBlocks->SetNumber(level().BlockCount);
+  if (levelType().paysEachBlock) return halloweenBlocks->SetNumber(level().BlockCount);
   if (tuning().activateBallCounter) ActivateBallImage();
-  if (InScene(Scene::kShotLevel)) return;
+  if (levelType().attack == Attack::kShots) return;
   praise_.Stop();
   praise_ = Run(Praise());
 }

@@ -33,7 +33,7 @@ PlayerController* PlayerController::TouchedIn(const Contact& contact) {
 void PlayerController::OnCreate() { WearSavedOutfit(); }
 
 void PlayerController::OnStart() {
-  if (InScene(Scene::kShotLevel)) TakeShotRack();
+  if (levelType().attack == Attack::kShots) TakeShotRack();
   start_ = object().pose();
   OfferFeverMode();
 }
@@ -103,7 +103,7 @@ void PlayerController::Reset() {
   isJump = false;
   TurnUpright(stance::kUpright);
   rig->lift->force = CharacterRig::kStandingLift;
-  level().canDraw = true;
+  level().SetCanDraw(true);
   level().StartAgain();
 }
 

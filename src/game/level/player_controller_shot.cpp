@@ -87,7 +87,7 @@ void PlayerController::GetBall() {
   ballInHand->ballHander = object();
   ballInHand->HoldIn(*rig->rightHand);
   isShooting = false;
-  level().canDraw = true;
+  level().SetCanDraw(true);
 }
 
 Sequence PlayerController::FinishShotLevel() {
@@ -110,7 +110,7 @@ void PlayerController::Shoot(Vec2 direction) {
 Sequence PlayerController::InGameShooting(Ref<BallController> ball, int band) {
   const ShotBand& arc = Band(band);
   isShooting = true;
-  level().canDraw = false;
+  level().SetCanDraw(false);
   co_await Seconds(kWindUpSeconds);
 
   ball->isShooting = true;
@@ -129,7 +129,7 @@ Sequence PlayerController::InGameShooting(Ref<BallController> ball, int band) {
   if (ball->isBlocked || !ball->willScoreInShootLevel) co_return;
   hub().VibrateNope();
   hub().playPanel().ActivateBlockText();
-  ++level().BlockCount;
+  level().Made();
   level().BasketSound->Play();
   level().CelebrateSound->Play();
   ball->isScore = true;

@@ -101,7 +101,7 @@ void ChristmasPanelController::SwitchTheme(bool on) {
   AnimateToggle(on);
   saved().SetBool(key::kChristmasThemeActive, on);
   saved().Save();
-  auto& menu = *hub().startPanel->Get<StartPanelController>();
+  auto& menu = *startPanel->Get<StartPanelController>();
   on ? menu.ActivateChristmasTheme() : menu.DeactivateChristmasTheme();
 }
 
@@ -120,22 +120,22 @@ void ChristmasPanelController::AnimateToggle(bool on) {
 
 void ChristmasPanelController::OpenDunkContestPanel() {
   openedContest = true;
-  hub().dunkContestPanel->Show();
-  (tuning().useOnlyDunkContest ? hub().startPanel : Ref<Object>(object()))->Hide();
+  dunkContestPanel->Show();
+  (tuning().useOnlyDunkContest ? startPanel : Ref<Object>(object()))->Hide();
 }
 
 void ChristmasPanelController::CloseDunkContestPanel() {
   openedContest = false;
-  hub().dunkContestPanel->Hide();
-  (tuning().useOnlyDunkContest ? hub().startPanel : Ref<Object>(object()))->Show();
+  dunkContestPanel->Hide();
+  (tuning().useOnlyDunkContest ? startPanel : Ref<Object>(object()))->Show();
 }
 
 // On the Christmas tab; closing the shop comes back here.
 void ChristmasPanelController::OpenChristmasMarket() {
-  if (!hub().marketPanel) return;
+  if (!marketPanel) return;
   game().market.openPanelNumber = MarketEntry::kChristmasTab;
   game().market.comeFromChristmasPanel = true;
-  SwitchPanel(object(), *hub().marketPanel);
+  SwitchPanel(object(), *marketPanel);
 }
 
 }  // namespace rimguard

@@ -32,6 +32,10 @@ class ChristmasPanelController final : public GameComponent {
   Ref<Text> roundText;
   Ref<Object> contestOpenMark;
   Ref<Text> remainingTimeText;
+  // The panels it leads to; the shop is missing where the scene has none.
+  Ref<Object> startPanel;
+  Ref<Object> dunkContestPanel;
+  Ref<Object> marketPanel;
 
   bool toggleMoving = false;
   bool toggleActive = false;

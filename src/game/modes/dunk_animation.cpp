@@ -18,28 +18,22 @@ constexpr Vec3 kPlankDown{283, 0, 0};
 constexpr Vec3 kPlankUp{257, 0, 0};
 constexpr float kFloorY = 0.02F;
 
-struct PreviewTakeOff {
-  std::string_view name;
-  std::string_view clip;
+// How high each move of the dunk level leaps in the miniature, and where it lands, by its number.
+struct PreviewFlight {
   float power;
   Vec3 target = kJumpTarget;
 };
 
-constexpr PreviewTakeOff kTakeOffs[] = {
-    {"Standart", "Dunk0", 0.8F},
-    {"360", "Dunk1", 0.8F},
-    {"JumpingForward", "Dunk2", 0.8F, kLeanerTarget},
-    {"Windmill", "Dunk3", 1},
-    {"BetweenTheLegs", "Dunk4", 1.1F},
-};
-
-// A move it does not know is shown as the first.
-const PreviewTakeOff& TakeOffOf(std::string_view name) {
-  for (const PreviewTakeOff& takeOff : kTakeOffs) {
-    if (takeOff.name == name) return takeOff;
-  }
-  return kTakeOffs[0];
-}
+constexpr std::array<PreviewFlight, kDunkLevelMoveCount> kFlights = {{
+    {0.8F},
+    {0.8F},
+    {0.8F, kLeanerTarget},
+    {1},
+    {1.1F},
+    {0.8F},
+    {0.8F},
+    {1.8F},
+}};
 
 }  // namespace
 
@@ -50,10 +44,11 @@ void DunkAnimation::OnStart() {
   animalPose_ = BovandirObject->object().localPose();
   ballPose_ = ball->object().localPose();
   ballScale_ = ball->object().localScale();
-  opponentGroup->SetShown(DunkSelection != "OverTheCar" && DunkSelection != "BovandirJump");
-  Car->object().SetShown(DunkSelection == "OverTheCar");
-  SeeSaw->object().SetShown(DunkSelection == "BovandirJump");
-  BovandirObject->object().SetShown(DunkSelection == "BovandirJump");
+  number_ = DunkLevelMoveNumber(DunkSelection);
+  opponentGroup->SetShown(move().props == DunkProps::kBlocker);
+  Car->object().SetShown(move().props == DunkProps::kCar);
+  SeeSaw->object().SetShown(move().props == DunkProps::kSeeSaw);
+  BovandirObject->object().SetShown(move().props == DunkProps::kSeeSaw);
   Reset();
   Run(PlayAnimation());
 }
@@ -71,7 +66,7 @@ void DunkAnimation::Reset() {
   opponent->object().SetLocalPose(opponentPose_);
   opponent->animator->SetTrigger("Reset");
   animator().SetTrigger("Reset");
-  if (DunkSelection == "OverTheCar") ball->HoldIn(*Car->passer->rightHand, kInPasserHand, 1);
+  if (move().props == DunkProps::kCar) ball->HoldIn(*Car->passer->rightHand, kInPasserHand, 1);
   ball->object().SetLocalScale(ballScale_);
   SeeSaw->plank->SetLocalRotation(Euler(kPlankDown));
   BovandirObject->object().SetLocalPose(animalPose_);
@@ -85,11 +80,11 @@ void DunkAnimation::BallToHand() {
 Sequence DunkAnimation::PlayAnimation() {
   while (true) {
     co_await Seconds(0.2F);
-    if (DunkSelection == "OffTheBackboard") {
+    if (move().runUp == RunUp::kOffTheBackboard) {
       co_await OffTheBackboard();
-    } else if (DunkSelection == "BovandirJump") {
+    } else if (move().runUp == RunUp::kOntoSeeSaw) {
       co_await BovandirJump();
-    } else if (DunkSelection == "OverTheCar") {
+    } else if (move().props == DunkProps::kCar) {
       co_await OverTheCar();
     } else {
       co_await RunAndTakeOff();
@@ -100,21 +95,20 @@ Sequence DunkAnimation::PlayAnimation() {
 }
 
 Sequence DunkAnimation::RunAndTakeOff() {
-  const PreviewTakeOff& takeOff = TakeOffOf(DunkSelection);
   Object& root = player->object();
   animator().SetBool("Run", true);
   movementTween_ = MoveLocalX(root, kTakeOffX, 1).Linear();
   co_await Seconds(1);
-  animator().SetBool(takeOff.clip, true);
-  movementTween_ = JumpLocalTo(root, takeOff.target, takeOff.power, kFlightSeconds).Linear();
-  if (takeOff.name == "BetweenTheLegs") {
+  animator().SetBool(move().takeOff, true);
+  movementTween_ = Leap(root);
+  if (move().switchesHands) {
     ball->HoldIn(*player->leftHand, kInOtherHand, 1);
     ball->object().SetLocalScale(ballScale_);
   }
   OpponentLeaps();
   co_await Seconds(0.6F);
   OpponentGoesLimp();
-  if (takeOff.name == "BetweenTheLegs") {
+  if (move().switchesHands) {
     co_await Seconds(0.6F);
     BallToHand();
     co_await Seconds(0.5F);
@@ -130,7 +124,7 @@ Sequence DunkAnimation::OffTheBackboard() {
   co_await Seconds(0.5F);
   animator().SetBool("Dunk5", true);
   co_await Seconds(0.5F);
-  movementTween_ = JumpLocalTo(root, kJumpTarget, 0.8F, kFlightSeconds).Linear();
+  movementTween_ = Leap(root);
   OpponentLeaps();
   Object& ballObject = ball->object();
   ballObject.SetParent(object());
@@ -165,7 +159,7 @@ Sequence DunkAnimation::BovandirJump() {
   RotateLocalTo(*SeeSaw->plank, Euler(kPlankUp), 0.2F);
   animator().SetBool("Dunk0", true);
   BovandirObject->jumping = false;
-  movementTween_ = JumpLocalTo(root, kJumpTarget, 1.8F, kFlightSeconds).Linear();
+  movementTween_ = Leap(root);
   RotateLocalTo(root, Euler(0, 270, 0), 1);
   co_await Seconds(kFlightSeconds);
 }
@@ -176,7 +170,7 @@ Sequence DunkAnimation::OverTheCar() {
   movementTween_ = MoveLocalX(root, kTakeOffX, 1).Linear();
   co_await Seconds(1);
   animator().SetBool("Dunk0", true);
-  movementTween_ = JumpLocalTo(root, kJumpTarget, 0.8F, kFlightSeconds).Linear();
+  movementTween_ = Leap(root);
   Car->passer->animator->SetTrigger("Pass");
   co_await Seconds(0.5F);
   BallToHand();
@@ -202,6 +196,13 @@ Sequence DunkAnimation::Dunk() {
   co_await Seconds(0.45F);
   animator().SetTrigger("Land");
   co_await Seconds(2.55F);
+}
+
+const DunkMove& DunkAnimation::move() const { return kDunkMoves[number_]; }
+
+Tween DunkAnimation::Leap(Object& root) const {
+  const PreviewFlight& flight = kFlights[number_];
+  return JumpLocalTo(root, flight.target, flight.power, kFlightSeconds).Linear();
 }
 
 void DunkAnimation::OpponentLeaps() {

@@ -10,6 +10,7 @@
 namespace rimguard {
 
 class BallController;
+struct DunkMove;
 
 // The offer's miniature of a dunk move: a small court with the player, a defender or the move's
 // props and a ball, which plays the move over and over until it is destroyed.
@@ -44,7 +45,12 @@ class DunkAnimation final : public GameComponent {
   void OpponentLeaps();
   void OpponentGoesLimp();
   Animator& animator() const { return *player->animator; }
+  const DunkMove& move() const;
+  // The move's flight from the take-off to the rim.
+  Tween Leap(Object& root) const;
 
+  // Of the dunk level's moves.
+  int number_ = 0;
   Ref<Object> rightHand_;
   Pose playerPose_;
   Pose opponentPose_;

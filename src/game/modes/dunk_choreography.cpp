@@ -128,7 +128,7 @@ Sequence DunkPerformer::TakeOff() {
   if (!move().takeOff.empty()) animator().SetBool(move().takeOff, true);
   movementTween = JumpTo(root, move().target, move().power, kFlightSeconds).Linear();
   if (move().turn) rotationTween = RotateTo(root, Euler(*move().turn), kFlightSeconds).Linear();
-  if (move().name == "BetweenTheLegs") ball->HoldIn(*player->rig->leftHand, kInOtherHand);
+  if (move().switchesHands) ball->HoldIn(*player->rig->leftHand, kInOtherHand);
   if (move().runUp == RunUp::kOffTheBackboard) {
     ballObject.Detach();
     JumpTo(ballObject, kOffTheBoard, 2.25F, 1.15F).Linear();
@@ -185,7 +185,7 @@ Sequence DunkPerformer::WaitForFinalTap() {
     co_await Seconds(0.45F);
     JumpTo(ball->object(), kBackFromBoard, 0.5F, 0.55F).Linear();
     co_await Seconds(0.3F);
-  } else if (move().name == "BetweenTheLegs") {
+  } else if (move().switchesHands) {
     co_await Seconds(0.5F);
     CatchBall();
     co_await Seconds(0.25F);

@@ -98,7 +98,7 @@ Sequence DunkContestController::Completed() {
   co_await Seconds(1.5F);
   Object* panel = hub().dunkContestLevelCompletedPanel.get();
   if (totalScore < neededPoints()) {
-    level().isGameOver = true;
+    level().MarkGameOver();
     analytics().Event("dunk_contest_failed", saved().level());
     panel = hub().dunkContestGameOverPanel.get();
   }
@@ -118,7 +118,7 @@ Sequence DunkContestController::Vote(int judge) {
 Sequence DunkContestController::GameOver() {
   SetJudgeCamera();
   co_await Seconds(0.25F);
-  level().isGameOver = true;
+  level().MarkGameOver();
   analytics().Event("dunk_contest_failed", saved().level());
   co_await Seconds(1.5F);
   SwitchPanel(*hub().gamePlayPanel, *hub().dunkContestGameOverPanel);

@@ -136,10 +136,10 @@ void DunkContestLevelCompletedPanelController::GetSanta() {
 
 // On the Christmas tab; closing the shop then goes on to the next level.
 void DunkContestLevelCompletedPanelController::OpenChristmasMarket() {
-  if (!hub().marketPanel) return CompleteLevel();
+  if (!marketPanel) return CompleteLevel();
   game().market.openPanelNumber = MarketEntry::kChristmasTab;
   game().market.comeFromDunkContestPanel = true;
-  SwitchPanel(object(), *hub().marketPanel);
+  SwitchPanel(object(), *marketPanel);
 }
 
 void DunkContestLevelCompletedPanelController::CompleteLevel() {

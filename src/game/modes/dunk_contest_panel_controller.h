@@ -53,6 +53,8 @@ class DunkContestLevelCompletedPanelController final : public GameComponent {
   Ref<Image> santaImage;
   Ref<Object> getSantaButton;
   Ref<Object> nextButton;
+  // Missing where the scene has no shop.
+  Ref<Object> marketPanel;
   int currentLevel = 0;
 
   void GetSanta();

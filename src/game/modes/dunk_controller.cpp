@@ -45,7 +45,7 @@ Sequence DunkController::Completed() {
 // A fall ends on the same panel as a dunk, and pays what the good taps earned.
 Sequence DunkController::GameOver() {
   co_await Seconds(0.25F);
-  level().isGameOver = true;
+  level().MarkGameOver();
   analytics().Event("dunk_level_failed", saved().level());
   co_await ShowLevelEnd(1);
 }

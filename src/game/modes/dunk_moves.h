@@ -37,6 +37,8 @@ struct DunkMove {
   std::optional<Vec3> turn;
   // He ends it hanging on the rim, by one arm or two.
   int hangingArms = 0;
+  // The ball passes to the other hand in flight, and back before the rim.
+  bool switchesHands = false;
 };
 
 inline constexpr Vec3 kDunkTarget{-12.55F, 3.59F, -0.65F};
@@ -46,7 +48,8 @@ inline constexpr std::array<DunkMove, 12> kDunkMoves = {{
     {"360", DunkProps::kBlocker, RunUp::kPlain, "Dunk1", kDunkTarget, 2.5F},
     {"JumpingForward", DunkProps::kBlocker, RunUp::kPlain, "Dunk2", {-12, 4.78F, -0.65F}, 2.5F},
     {"Windmill", DunkProps::kBlocker, RunUp::kPlain, "Dunk3", kDunkTarget, 3.1F},
-    {"BetweenTheLegs", DunkProps::kBlocker, RunUp::kPlain, "Dunk4", kDunkTarget, 3.3F},
+    {"BetweenTheLegs", DunkProps::kBlocker, RunUp::kPlain, "Dunk4", kDunkTarget, 3.3F, std::nullopt,
+     0, true},
     {"OffTheBackboard", DunkProps::kBlocker, RunUp::kOffTheBackboard, "", kDunkTarget, 3.3F},
     {"OverTheCar", DunkProps::kCar, RunUp::kPlain, "Dunk0", kDunkTarget, 1.25F},
     {"BovandirJump", DunkProps::kSeeSaw, RunUp::kOntoSeeSaw, "Dunk0", kDunkTarget, 4.5F},

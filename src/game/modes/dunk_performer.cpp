@@ -33,7 +33,7 @@ void DunkPerformer::SetUp() {
   TakeOverScene(*this, Mode(), dunkerController());
   Object& root = player->object();
   root.SetPosition(kStartSpot);
-  if (InScene(Scene::kDunkLevel) || InScene(Scene::kShotLevel)) {
+  if (levelType().attack != Attack::kNone) {
     root.SetRotation(Yaw(-90));
     level().SetCameraAngle();
   }
@@ -131,7 +131,7 @@ void DunkPerformer::GameOverHandler() {
   ReleasePlayer(*this);
   player->rig->hips->constraints = stance::kTumbling;
   ball->Drop();
-  level().isGameOver = true;
+  level().MarkGameOver();
 }
 
 }  // namespace rimguard

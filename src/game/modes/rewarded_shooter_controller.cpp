@@ -15,11 +15,10 @@ namespace rimguard {
 namespace {
 
 constexpr float kStandScale = 0.4F;
-constexpr float kBarHeight = 2.5F;
-constexpr float kBarScale = 0.5F;
-constexpr float kBarYaw = 22.5F;
-constexpr float kReferenceCameraYaw = 205;
 constexpr float kWinLift = 350;
+// The shot challenge takes its time over each shot.
+constexpr RackShooter::ShotWaits kShotWaits{
+    .reachRack = 0.8F, .turnBack = 0.8F, .windUp = 0.85F, .followThrough = 0.7F, .settle = 1.5F};
 
 struct Flight {
   float seconds;
@@ -35,8 +34,6 @@ constexpr std::array<float, 2> kMissedZ = {-0.35F, -0.15F};
 
 }  // namespace
 
-Animator& RewardedShooterController::animator() const { return *player->rig->animator; }
-
 void RewardedShooterController::OnEnable() {
   if (!std::exchange(setUp_, true)) SetUp();
 }
@@ -44,7 +41,7 @@ void RewardedShooterController::OnEnable() {
 void RewardedShooterController::SetUp() {
   player = level().player;
   TakeOverScene(*this, BonusMode::kShot, shooterController());
-  if (InScene(Scene::kDunkLevel) || InScene(Scene::kShotLevel)) {
+  if (levelType().attack != Attack::kNone) {
     player->object().SetRotation(Yaw(-90));
     level().CutCameraTo({15, 205, 0}, {12.5F, 3.3F, -4});
   }
@@ -84,42 +81,14 @@ void RewardedShooterController::OnLateUpdate() {
 Sequence RewardedShooterController::StartPlaying() {
   co_await Seconds(1);
   const ShootingSpot* spot = FindShootingSpot(selection);
-  for (int shots = ballStand->count(); shots > 0; --shots) co_await Shoot(spot);
+  const Shot shot{
+      .rack = ballStand, .kind = spot ? spot->kind : SpotKind::kThreePoint, .bar = dunkingBar};
+  for (int shots = ballStand->count(); shots > 0; --shots) co_await Shoot(kShotWaits, shot);
   co_await ShotLevelEnded(totalBaskets > 0);
 }
 
-Sequence RewardedShooterController::Shoot(const ShootingSpot* spot) {
-  animator().SetBool("RightTurn", true);
-  co_await Seconds(0.8F);
-  ballStand->TakeFront();
-  ball = ballTemplate.Spawn(world());
-  ball->HoldIn(*player->rig->leftHand, BallController::kInLeftPalm);
-  ball->ballHander = player->object();
-  animator().SetBool("LeftTurn", true);
-  animator().SetBool("RightTurn", false);
-  co_await Seconds(0.8F);
-  animator().SetBool("Shoot", true);
-  co_await Seconds(0.85F);
-
-  const float cameraYaw = EulerAngles(level().virtualCamera->object().rotation()).y;
-  const Vec3 follow = player->CameraFollow->localPosition();
-  isShooting = true;
-  co_await tap.Take(*this, dunkingBar, player->object(),
-                    {.localPose = {{0, kBarHeight, 0}},
-                     .localScale = kBarScale,
-                     .worldYaw = cameraYaw - kReferenceCameraYaw + kBarYaw});
-  const int grade = tap.decision;
-  PlayGradeFeedback(*this, grade);
-  const SpotKind kind = spot ? spot->kind : SpotKind::kThreePoint;
-  const bool make = random().Between(0, 99) >= kMakeBounds[grade][static_cast<int>(kind)];
-  if (make) ++totalBaskets;
-  Run(RewardedShooting(*this, ball, kind, make, make ? kShotGems[grade] : 0));
-  co_await Seconds(0.7F);
-  animator().SetBool("Shoot", false);
-  animator().SetBool("LeftTurn", false);
-  co_await Seconds(1.5F);
-  isShooting = false;
-  player->CameraFollow->SetLocalPosition(follow);
+void RewardedShooterController::CountShot(bool made, const Shot& /*shot*/) {
+  if (made) ++totalBaskets;
 }
 
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): `mode` runs it.
@@ -167,7 +136,7 @@ Sequence RewardedShooterController::ShotLevelEnded(bool won) {
     animator().SetTrigger(WinTrigger(*this));
     analytics().Event("shot_level_completed", saved().level());
   } else {
-    level().isGameOver = true;
+    level().MarkGameOver();
     analytics().Event("shot_level_failed", saved().level());
   }
   co_await Seconds(1);

@@ -3,17 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/animator.h"
-#include "engine/scene/template.h"
-#include "game/common/game_component.h"
-#include "game/modes/bar_controller.h"
-#include "game/modes/shooting_spots.h"
-#include "game/opponents/ball_rack.h"
+#include "game/modes/rack_shooter.h"
 
 namespace rimguard {
-
-class BallController;
-class PlayerController;
 
 // From one ball of a stand's rack to the next, in the rack's space.
 inline constexpr Vec3 kRackBallStep{0, 0.2F, 1.5F};
@@ -26,25 +18,15 @@ Sequence RewardedShooting(GameComponent& mode, Ref<BallController> shot, SpotKin
 // The shot challenge: the player shoots a rack of balls from one spot, a tap of the bar each, and
 // every make pays bonus gems. It waits, disabled, on the player; the hub names the spot in
 // `selection` and enables it.
-class RewardedShooterController final : public GameComponent {
+class RewardedShooterController final : public RackShooter {
  public:
   // Filled in by the scene.
-  Template<BallController> ballTemplate;
-  Template<BallRack> ballStandTemplate;
   Template<BarController> dunkingBar;
-  AnimatorGraphSource shooterController;
   Template<Object> gemTemplate;
   Template<Object> additionText;
 
   std::string selection;
-  Ref<PlayerController> player;
   Ref<BallRack> ballStand;
-  Ref<BallController> ball;
-  int totalBalls = 0;
-  int totalBaskets = 0;
-  bool isShooting = false;
-  TimingTap tap;
-  SequenceHandle shooterAnimation;
 
   void InstantiateGems(int count, Vec3 from);
   // Stands a rack beside the player as he stands now, behind his right hand.
@@ -57,9 +39,8 @@ class RewardedShooterController final : public GameComponent {
   void SetUp();
   void PlaceOnSpot();
   Sequence StartPlaying();
-  Sequence Shoot(const ShootingSpot* spot);
+  void CountShot(bool made, const Shot& shot) override;
   Sequence ShotLevelEnded(bool won);
-  Animator& animator() const;
 
   bool setUp_ = false;
 };

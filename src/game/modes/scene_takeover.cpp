@@ -44,9 +44,7 @@ void SwapBaskets(Hoop& hoop) {
 
 void TakeOverScene(GameComponent& mode, BonusMode bonusMode, AnimatorGraphPtr clips) {
   GameController& level = mode.level();
-  level.bonusMode = bonusMode;
-  level.isLevelCompleted = true;
-  level.isGameOver = false;
+  level.TakeOver(bonusMode);
   level.SetLine();
   if (level.enemies) level.enemies->Hide();
   HideLevelFixtures(mode);
@@ -57,7 +55,7 @@ void TakeOverScene(GameComponent& mode, BonusMode bonusMode, AnimatorGraphPtr cl
 
   // The shot level's own ball gives way to the mode's.
   PlayerController& player = *level.player;
-  if (mode.InScene(Scene::kShotLevel) && player.ballInHand) {
+  if (mode.levelType().attack == Attack::kShots && player.ballInHand) {
     player.ballInHand->object().Destroy();
     player.ballInHand = nullptr;
   }

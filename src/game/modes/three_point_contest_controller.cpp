@@ -36,10 +36,9 @@ constexpr float kFollowYaw = 80;
 constexpr Vec3 kCameraOffset{8, 4.5F, -0.5F};
 constexpr float kCameraPitch = 15;
 constexpr float kCameraYawLead = -5;
-constexpr float kBarHeight = 2.5F;
-constexpr float kBarScale = 0.5F;
-constexpr float kBarYaw = 22.5F;
-constexpr float kReferenceCameraYaw = 205;
+// The contest's shots come quickly, against a clock.
+constexpr RackShooter::ShotWaits kShotWaits{
+    .reachRack = 0.53F, .turnBack = 0.53F, .windUp = 0.7F, .followThrough = 0.25F, .settle = 0.25F};
 constexpr float kWinLift = 350;
 constexpr float kCountDelay = 1.5F;
 constexpr float kClockStep = 0.1F;
@@ -68,8 +67,6 @@ int ThreePointContestController::threshold() const {
   return Cycling(tuning().threePointContestLevelThresholds,
                  saved().GetInt(key::kThreePointContestLevel));
 }
-
-Animator& ThreePointContestController::animator() const { return *player->rig->animator; }
 
 bool ThreePointContestController::clockRuns() const {
   return tuning().threePointContestShotBarMode == kFrozenBarMode;
@@ -127,7 +124,12 @@ Sequence ThreePointContestController::StartPlaying() {
   if (clockRuns()) Run(ShotTimer(static_cast<float>(tuning().threePointContestTime)));
   for (int spot = 0; spot < kSpots; ++spot) {
     for (int shot = 0; shot < totalBalls; ++shot) {
-      co_await Shoot(balls[spot], shot + 1 == totalBalls);
+      const bool moneyBall = shot + 1 == totalBalls;
+      co_await Shoot(kShotWaits, {.rack = balls[spot],
+                                  .bar = shootingBar,
+                                  .frozen = clockRuns(),
+                                  .ballKind = moneyBall ? BallController::Kind::kMoneyBall
+                                                        : BallController::Kind::kStandartBall});
     }
     if (spot + 1 < kSpots) co_await RunToSpot(spot + 1);
   }
@@ -138,42 +140,9 @@ Sequence ThreePointContestController::StartPlaying() {
   }
 }
 
-// He turns to the rack and takes its front ball, turns back and shoots it.
-Sequence ThreePointContestController::Shoot(Ref<BallRack> rack, bool moneyBall) {
-  animator().SetBool("RightTurn", true);
-  co_await Seconds(0.53F);
-  if (rack) rack->TakeFront();
-  ball = ballTemplate.Spawn(world());
-  ball->HoldIn(*player->rig->leftHand, BallController::kInLeftPalm);
-  ball->ballHander = player->object();
-  ball->kind = moneyBall ? BallController::Kind::kMoneyBall : BallController::Kind::kStandartBall;
-  ball->ChangeBalls(EquippedItem(saved(), MainCategories::Ball));
-  animator().SetBool("LeftTurn", true);
-  animator().SetBool("RightTurn", false);
-  co_await Seconds(0.53F);
-  animator().SetBool("Shoot", true);
-  co_await Seconds(0.7F);
-
-  const float cameraYaw = EulerAngles(level().virtualCamera->object().rotation()).y;
-  const Vec3 follow = player->CameraFollow->localPosition();
-  isShooting = true;
-  co_await tap.Take(*this, shootingBar, player->object(),
-                    {.localPose = {{0, kBarHeight, 0}},
-                     .localScale = kBarScale,
-                     .worldYaw = cameraYaw - kReferenceCameraYaw + kBarYaw,
-                     .frozen = clockRuns()});
-  const int grade = tap.decision;
-  PlayGradeFeedback(*this, grade);
-  const int spotKind = static_cast<int>(SpotKind::kThreePoint);
-  const bool make = random().Between(0, 99) >= kMakeBounds[grade][spotKind];
-  Run(RewardedShooting(*this, ball, SpotKind::kThreePoint, make, make ? kShotGems[grade] : 0));
-  if (make) IncreaseBasketCount(moneyBall ? 2 : 1);
-  co_await Seconds(0.25F);
-  animator().SetBool("Shoot", false);
-  animator().SetBool("LeftTurn", false);
-  co_await Seconds(0.25F);
-  isShooting = false;
-  player->CameraFollow->SetLocalPosition(follow);
+// The money ball counts twice.
+void ThreePointContestController::CountShot(bool made, const Shot& shot) {
+  if (made) IncreaseBasketCount(shot.ballKind == BallController::Kind::kMoneyBall ? 2 : 1);
 }
 
 Sequence ThreePointContestController::RunToSpot(int spot) {
@@ -246,7 +215,7 @@ void ThreePointContestController::TimeUp() {
 }
 
 Sequence ThreePointContestController::ThreePointContestLevelCompleted() {
-  level().isGameOver = true;
+  level().MarkGameOver();
   const int round = saved().GetInt(key::kThreePointContestLevel);
   saved().SetInt(key::kThreePointContestLevel, round >= kRounds - 1 ? 0 : round + 1);
   saved().Save();
@@ -260,7 +229,7 @@ Sequence ThreePointContestController::ThreePointContestLevelCompleted() {
 Sequence ThreePointContestController::ThreePointContestLevelGameOver() {
   ReleasePlayer(*this, kWinLift);
   level().ThreePointContestGameOver();
-  level().isGameOver = true;
+  level().MarkGameOver();
   analytics().Event("three_point_contest_level_failed", saved().level());
   co_await Seconds(1);
   hub().gamePlayPanel->Hide();

@@ -42,7 +42,7 @@ void BallMachineController::OnStart() {
 void BallMachineController::OnUpdate() {
   if (!shoot_ && level().isGameStarted) {
     shoot_ = true;
-    if (InScene(Scene::kBallMachine)) quests().SetPlayedBallMachineLevel();
+    quests().SetPlayedLevelOfType(levelType().scene);
     Run(HandleShoot());
   }
   if (counter == tuning().ballMachineBallCount) ScheduleLevelFinish();
@@ -85,7 +85,7 @@ void BallMachineController::Launch() {
   MoveTo(launched.object(), pushPoint->position(), kPushSeconds);
   launched.sphereCollider->trigger = false;
   launched.Shooting([] {}, random().Range(kLowestArc, kHighestArc));
-  ++level().shotNumber;
+  level().NextShot();
 }
 
 void BallMachineController::SetBallRotation(Object& launched) const {

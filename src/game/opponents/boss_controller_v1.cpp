@@ -52,7 +52,7 @@ void BossControllerv1::OnTouchedAfterCommit(PlayerController& player, const Cont
   if (!level().drawFinished || health <= 0) return;
   const Vec3 direction = Direction(contact.point - player.hipsPosition());
   if (health > 1) KnockBack(player, direction);
-  level().drawFinished = false;
+  level().UseUpDraw();
   ShowHit(contact.point);
   --health;
   hub().VibrateNope();

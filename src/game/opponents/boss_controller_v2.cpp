@@ -32,14 +32,14 @@ void BossControllerv2::OnStart() {
 }
 
 Sequence BossControllerv2::TakeTurn() {
-  level().shotNumber = tuning().ballCountInBossLevel - remainingBalls - 1;
+  level().SetShotNumber(tuning().ballCountInBossLevel - remainingBalls - 1);
   for (int shot = 0, shots = remainingBalls; shot < shots; ++shot) co_await ShootOne();
   co_await TakeDunkBall();
   co_await BossDunking();
 }
 
 Sequence BossControllerv2::ShootOne() {
-  ++level().shotNumber;
+  level().NextShot();
   animator().SetBool("RightTurn", true);
   co_await Seconds(kTurnSeconds);
 

@@ -135,7 +135,7 @@ Sequence DunkerTargetController::HoldAndDunk(Ref<PlayerController> dunker) {
   animator.speed = clipSpeed;
   co_await Seconds(kSlamSeconds);
 
-  ++level().BlockCount;
+  level().Made();
   quests().SetMadeDunkCount();
   if (tuning().activateBallCounter) hub().playPanel().ActivateBallImage();
   level().DunkSound->Play();

@@ -58,8 +58,7 @@ float EnemiesController::TakeShooterLocation() {
 
 Sequence EnemiesController::WaitForLevelStart() {
   co_await Until([this] { return level().isGameStarted; });
-  if (InScene(Scene::kDunkLevel)) quests().SetPlayedDunkLevel();
-  if (InScene(Scene::kAlleyOop)) quests().SetPlayedAlleyOopLevel();
+  quests().SetPlayedLevelOfType(levelType().scene);
   handlerSequence_ = Run(HandleTurn());
 }
 
@@ -165,14 +164,12 @@ void EnemiesController::ForEachUncommitted(void (Opponent::*reset)()) {
 
 void EnemiesController::SecondChance() {
   GamePlayPanelController& panel = hub().playPanel();
-  level().FaulCount = 0;
-  level().isGameOver = false;
+  level().GiveSecondChance(tuning().activateHeartCounter);
   if (tuning().activateFoul) {
     panel.foulCount = 0;
     panel.SetFoulText();
   }
   if (tuning().activateHeartCounter) {
-    level().heartCount = 0;
     panel.ResetHeartImages();
   }
   if (tuning().activateFoul || tuning().activateHeartCounter) Run(RecoverFromFoul());

@@ -37,7 +37,7 @@ void Opponent::Play() {
 }
 
 void Opponent::Commit() {
-  ++level().shotNumber;
+  level().NextShot();
   if (ball) ball->isShooting = true;
   LeaveLine();
 }
@@ -64,7 +64,7 @@ void Opponent::OnFouled(PlayerController& player) {
   GoLimp();
   DropBall();
   level().Faul();
-  level().canDraw = false;
+  level().SetCanDraw(false);
   if (level().queue) level().queue->FoulHappened();
 }
 

@@ -74,7 +74,7 @@ void SerialShooterController::TakeBall() {
 Sequence SerialShooterController::Shoot() {
   animator().SetBool("Shoot", true);
   ball->Shooting([this] {
-    ++level().shotNumber;
+    level().NextShot();
     ball = nullptr;
   });
   co_await Seconds(kShotSeconds);

@@ -112,7 +112,7 @@ void ButtonHandler::HideContestPanels() {
 
 // The fever form does nothing for a mode, so its video is not sold while one runs.
 void ButtonHandler::StartBonusLevel(Component& mode, BonusMode bonusMode, Object& offer) {
-  level().bonusMode = bonusMode;
+  level().SetBonusMode(bonusMode);
   DeactivateFeverModeButtons();
   offer.Hide();
   startPanel->Hide();

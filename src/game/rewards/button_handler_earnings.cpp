@@ -22,7 +22,7 @@ int Pay(Game& game, int earning) {
 }  // namespace
 
 int ButtonHandler::GetEarning() {
-  if (InScene(Scene::kHalloween)) return Pay(game(), HalloweenEarning(game(), level().BlockCount));
+  if (levelType().paysEachBlock) return Pay(game(), HalloweenEarning(game(), level().BlockCount));
   if (tuning().upgradesActive && level().bonusMode == BonusMode::kThreePointContest) {
     return Pay(game(), ThreePointContestEarning(game()));
   }

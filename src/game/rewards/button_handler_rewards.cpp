@@ -181,14 +181,14 @@ void ButtonHandler::GiveSecondChance() {
 void ButtonHandler::GiveSkipLevel() {
   skipLevelPanel->Hide();
   const int skipped = saved().level();
-  if (InScene(Scene::kBoss)) {
+  if (levelType().offersBoss) {
     saved().Increment(key::kCurrentBossIndex);
     saved().Save();
   } else if (Remainder(skipped, tuning().inGameItemLevelRepetition) == 0 &&
              playerCollectedInGameCollectable) {
     IncreaseInGameItemIndex();
   }
-  level().isLevelCompleted = true;
+  level().MarkLevelCompleted();
   LevelCompleted("Skip Level Button");
 }
 

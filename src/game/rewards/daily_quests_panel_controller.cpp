@@ -108,7 +108,7 @@ void DailyQuestsPanelController::GiveSpecialReward() {
   OpenChest(*this, {.chestType = ChestType::kSilver});
 }
 
-void DailyQuestsPanelController::ChangePanel() { SwitchPanel(object(), *hub().achievementsPanel); }
+void DailyQuestsPanelController::ChangePanel() { SwitchPanel(object(), *achievementsPanel); }
 
 void AchievementsPanelController::ShowAchievements() {
   quests().CheckAchivementCompleted(AchivementsTabs);
@@ -121,6 +121,6 @@ void AchievementsPanelController::GiveReward(int id) {
   OpenChest(*this, {.chestType = ChestType::kGolden, .collectedObjectiveNumber = id, .slot = id});
 }
 
-void AchievementsPanelController::ChangePanel() { SwitchPanel(object(), *hub().dailyQuestsPanel); }
+void AchievementsPanelController::ChangePanel() { SwitchPanel(object(), *dailyQuestsPanel); }
 
 }  // namespace rimguard

@@ -14,6 +14,8 @@ namespace rimguard {
 class DailyQuestsPanelController final : public GameComponent {
  public:
   std::vector<QuestTab> DailyQuestsTabs;
+  // The other tab of the quests.
+  Ref<Object> achievementsPanel;
   Ref<Image> dailyQuestBarFill;
   Ref<Text> dailyQuestBarText;
   Ref<Button> silverChest;
@@ -50,6 +52,7 @@ void ColourKeys(const std::vector<Ref<Image>>& keys, int held);
 class AchievementsPanelController final : public GameComponent {
  public:
   std::vector<QuestTab> AchivementsTabs;
+  Ref<Object> dailyQuestsPanel;
 
   void ShowAchievements();
   // The claim of achievement `id`.

@@ -1,6 +1,7 @@
 #include "game/rewards/daily_tasks_and_achievements_controller.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -9,6 +10,27 @@
 
 namespace rimguard {
 namespace {
+
+struct LevelTypeQuests {
+  Scene scene;
+  // The boss level counts only its wins.
+  std::optional<QuestId> played;
+  QuestId completed;
+};
+
+constexpr std::array<LevelTypeQuests, 4> kLevelTypeQuests = {{
+    {Scene::kBoss, std::nullopt, QuestId::kDefeatedBoss},
+    {Scene::kDunkLevel, QuestId::kPlayedDunkLevel, QuestId::kCompletedDunkLevel},
+    {Scene::kAlleyOop, QuestId::kPlayedAlleyOopLevel, QuestId::kCompletedAlleyOopLevel},
+    {Scene::kBallMachine, QuestId::kPlayedBallMachineLevel, QuestId::kCompletedBallMachineLevel},
+}};
+
+const LevelTypeQuests* QuestsOf(Scene scene) {
+  for (const LevelTypeQuests& quests : kLevelTypeQuests) {
+    if (quests.scene == scene) return &quests;
+  }
+  return nullptr;
+}
 
 // Draws one tab, and returns whether it counts as completed.
 bool CheckSelectedTab(const QuestTab& tab, int done, int target, bool claimed) {
@@ -24,7 +46,17 @@ bool CheckSelectedTab(const QuestTab& tab, int done, int target, bool claimed) {
 
 }  // namespace
 
+void DailyTasksAndAchievementsController::SetPlayedLevelOfType(Scene scene) {
+  const LevelTypeQuests* quests = QuestsOf(scene);
+  if (quests != nullptr && quests->played) Count(*quests->played);
+}
+
+void DailyTasksAndAchievementsController::SetCompletedLevelOfType(Scene scene) {
+  if (const LevelTypeQuests* quests = QuestsOf(scene)) Count(quests->completed);
+}
+
 void DailyTasksAndAchievementsController::OnCreate() {
+  game().quests = *this;
   CheckLastLogin();
   SetDailyTasksTexts();
   SetAchivementTexts();

@@ -53,6 +53,9 @@ class DailyTasksAndAchievementsController final : public GameComponent {
   void SetPlayedBallMachineLevel() { Count(QuestId::kPlayedBallMachineLevel); }
   void SetCompletedBallMachineLevel() { Count(QuestId::kCompletedBallMachineLevel); }
   void SetBeatedBossCount() { Count(QuestId::kDefeatedBoss); }
+  // The quests of the level types that have some: a level of the type was started, or won.
+  void SetPlayedLevelOfType(Scene scene);
+  void SetCompletedLevelOfType(Scene scene);
   void SetCollectedKeyCount() { Count(QuestId::kCollectedKey); }
   void SetOpenedChestCount() { Count(QuestId::kOpenedChest); }
   void SetUsedFeverModeCount() { Count(QuestId::kUsedFeverMode); }

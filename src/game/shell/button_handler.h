@@ -121,8 +121,6 @@ class ButtonHandler final : public GameComponent {
   void CloseNewHoopsAndStickers();
   void OpenUpgradePanel();
   void CloseUpgradePanel();
-  // The incremental modes show the upgrade panel every so many level ends.
-  bool UpgradePanelIsDue() const;
   void OpenDailyQuestsPanel();
   void CloseDailyQuestsPanel();
   void CloseAchievementsPanel();
@@ -196,9 +194,6 @@ class ButtonHandler final : public GameComponent {
   void MakeCurrentInGameItemShown();
   bool OwnCurrentBossAfterLevelCompleted() const;
   void MakeCurrentBossShown();
-  void OpenItemPanel(const ItemOffer& offer, float delay);
-  void OpenItemPanelLater(const ItemOffer& offer);
-  void HideItemPanels();
   void OpenMarketFromClaimPanel(int panelNumber);
 
   // The key chest.
@@ -222,9 +217,6 @@ class ButtonHandler final : public GameComponent {
   void Give3PointContestLevel();
   void Restart3PointContestLevel();
   bool HandleRestartThreePointMode();
-  // The move and the spot that the offers name now.
-  std::string OfferedDunk() const;
-  std::string OfferedShot() const;
 
   // Gems. Working out an earning uses up the bonus gems.
   int GetEarning();
@@ -245,6 +237,15 @@ class ButtonHandler final : public GameComponent {
   void OnCreate() override;
   void OnLateUpdate() override;
   void OnStart() override;
+
+  // The incremental modes show the upgrade panel every so many level ends.
+  bool UpgradePanelIsDue() const;
+  void OpenItemPanel(const ItemOffer& offer, float delay);
+  void OpenItemPanelLater(const ItemOffer& offer);
+  void HideItemPanels();
+  // The move and the spot that the offers name now.
+  std::string OfferedDunk() const;
+  std::string OfferedShot() const;
 
   void HandleBovandirLevelOrder(int slot);
   bool levelIsSpent() const;

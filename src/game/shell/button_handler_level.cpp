@@ -31,7 +31,7 @@ void ButtonHandler::StartGame() {
   if (!passLevel) return;
   SwitchPanel(*startPanel, *gamePlayPanel);
   analytics().LevelStarted(saved().level());
-  level().isGameStarted = true;
+  level().SetGameStarted(true);
   for (const MainCategories kind :
        {MainCategories::Sneaker, MainCategories::Sleeve, MainCategories::Hat, MainCategories::Bag,
         MainCategories::Ball}) {
@@ -46,7 +46,7 @@ void ButtonHandler::StartGame() {
 void ButtonHandler::SettleOfferWindow() {
   const ItemOffer* settled = nullptr;
   for (const ItemOffer& offer : ItemOffers()) {
-    const bool carried = offer.isLevel != nullptr ? this->*offer.isLevel : InScene(Scene::kBoss);
+    const bool carried = offer.isLevel != nullptr ? this->*offer.isLevel : levelType().offersBoss;
     if (carried && (tuning().useNewMarket || offer.isLevel == nullptr)) {
       settled = &offer;
       break;
@@ -76,13 +76,13 @@ void ButtonHandler::OnLateUpdate() {
 
 void ButtonHandler::PauseGame() {
   analytics().Event("pause_button_tapped", saved().level());
-  level().isGameStarted = false;
+  level().SetGameStarted(false);
   SwitchPanel(*gamePlayPanel, *pausePanel);
 }
 
 void ButtonHandler::ResumeGame() {
   analytics().Event("continue_button_tapped", saved().level());
-  level().isGameStarted = true;
+  level().SetGameStarted(true);
   SwitchPanel(*pausePanel, *gamePlayPanel);
 }
 
@@ -108,15 +108,12 @@ void ButtonHandler::LevelCompleted(std::string_view levelCompleteType) {
 
 void ButtonHandler::CountWinForQuests() {
   quests().SetPlayedLevelCount();
-  if (InScene(Scene::kBoss)) quests().SetBeatedBossCount();
-  if (InScene(Scene::kDunkLevel)) quests().SetCompletedDunkLevel();
-  if (InScene(Scene::kAlleyOop)) quests().SetCompletedAlleyOopLevel();
-  if (InScene(Scene::kBallMachine)) quests().SetCompletedBallMachineLevel();
+  quests().SetCompletedLevelOfType(levelType().scene);
   if (saved().level() % GameController::kLevelsPerCourt == 0) quests().SetCompletedCourts();
 }
 
 void ButtonHandler::IncrementalModeUpgrades() {
-  if (!tuning().useIncrementalUpgradeMode || InScene(Scene::kHalloween)) return;
+  if (!tuning().useIncrementalUpgradeMode || !levelType().upgradesPlay) return;
   if (auto* incremental = level().energyBar->object().Get<IncrementalController>()) {
     incremental->HandleIncremental();
   }
@@ -135,7 +132,7 @@ void ButtonHandler::ShowPanelAfterWin() {
   const int won = saved().level() - 1;
   const bool itemLevel =
       Remainder(won, tuning().inGameItemLevelRepetition) == 0 && playerCollectedInGameCollectable;
-  if (InScene(Scene::kBoss) && !OwnCurrentBossAfterLevelCompleted()) {
+  if (levelType().offersBoss && !OwnCurrentBossAfterLevelCompleted()) {
     ShowPanelAfterBossLevel();
   } else if (itemLevel) {
     ShowPanelAfterItemLevel();
@@ -186,7 +183,7 @@ Sequence ButtonHandler::ShowPanelAfterLoss(std::string failReason) {
   co_await Seconds(kLossPauseSeconds);
   using Upgrades = UpgradePanelController;
   // The Halloween level has no queue to resume and no place in the order to skip.
-  if (std::exchange(level().secondChanceUsed, true) || InScene(Scene::kHalloween)) {
+  if (std::exchange(level().secondChanceUsed, true) || !levelType().inLevelOrder) {
     if (UpgradePanelIsDue()) co_return ShowUpgradePanelAfterLoss(&Upgrades::gameOverPanelWillShown);
     co_return GameOverByClosingSecondChance();
   }
@@ -225,13 +222,13 @@ void ButtonHandler::GameOverByClosingSecondChance() {
 
 void ButtonHandler::RestartGame() {
   world().LoadScene(world().sceneIndex());
-  level().isGameStarted = false;
+  level().SetGameStarted(false);
 }
 
 void ButtonHandler::SecondChanceRestartGame(std::string_view currentPanel) {
   // The offer of this attempt is made again.
   for (const ItemOffer& offer : ItemOffers()) {
-    const bool carried = offer.isLevel != nullptr ? this->*offer.isLevel : InScene(Scene::kBoss);
+    const bool carried = offer.isLevel != nullptr ? this->*offer.isLevel : levelType().offersBoss;
     if (!carried) continue;
     (game().runLists.*offer.restartedIndices)
         .push_back(saved().GetInt(offer.kind().offerWindowKey));

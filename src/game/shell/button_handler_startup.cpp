@@ -11,7 +11,7 @@ void ButtonHandler::OnCreate() {
   game().hub = *this;
   InitializeSavedState(saved(), tuning());
   ApplySettings();
-  if (passLevel && !InScene(Scene::kHalloween)) ChangeLevel();
+  if (passLevel && levelType().inLevelOrder) ChangeLevel();
 }
 
 // Chooses the panel that the scene opens on.
@@ -48,7 +48,7 @@ bool ButtonHandler::levelIsSpent() const { return game().level && level().isLeve
 
 void ButtonHandler::OpenMenuOrBonusOffer() {
   if (!ShowBonusOffer("Start")) startPanel->Show();
-  level().isGameStarted = false;
+  level().SetGameStarted(false);
   StartInterstitialCountdown();
 }
 
@@ -80,8 +80,7 @@ bool ButtonHandler::BonusOfferCanBeShown(std::string_view word,
   const int next = saved().level();
   if (Remainder(next, tuning().dunkModeRepetition) != 0) return false;
   if (Cycling(order, saved().GetInt(key::kRewardedOrderIndex)) != word) return false;
-  if (InScene(Scene::kBoss) || InScene(Scene::kTutorial) || InScene(Scene::kHalloween))
-    return false;
+  if (!levelType().offersBonusLevels) return false;
   if (std::count(grantedLevels.begin(), grantedLevels.end(), next) > 0) return false;
 
   // A prompt that is still to come goes first.

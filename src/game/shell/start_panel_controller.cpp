@@ -30,7 +30,7 @@ void StartPanelController::OnDisable() {
 }
 
 bool StartPanelController::offersUpgrades() const {
-  return tuning().upgradesActive && !InScene(Scene::kTutorial);
+  return tuning().upgradesActive && levelType().menuOffersUpgrades;
 }
 
 void StartPanelController::SetScreen() {
@@ -39,13 +39,13 @@ void StartPanelController::SetScreen() {
   upgradeTutorial->SetShown(offersUpgrades());
   openUpgradePanelButton->SetShown(offersUpgrades() &&
                                    (incrementalMode == 1 || incrementalMode == 3));
-  gemCounter->object().SetShown(offersUpgrades() || InScene(Scene::kHalloween));
+  gemCounter->object().SetShown(offersUpgrades() || levelType().paysEachBlock);
 }
 
 void StartPanelController::SetLevelStrip(bool christmas) {
-  const bool halloween = InScene(Scene::kHalloween);
-  const bool tellsStory = tuning().useLevelProgressBar && !christmas && !halloween;
-  levelText->text = halloween ? "Halloween" : LevelText(saved().level());
+  const LevelDescription& type = levelType();
+  const bool tellsStory = tuning().useLevelProgressBar && !christmas && type.inLevelOrder;
+  levelText->text = type.title.empty() ? LevelText(saved().level()) : std::string(type.title);
   LevelUI->SetShown(!tellsStory);
   if (tellsStory) {
     LevelStoryUI->SetEnvironmentStory();
@@ -81,9 +81,7 @@ bool StartPanelController::SetLock(const LockableButton& lockable, int openingLe
   return locked;
 }
 
-void StartPanelController::OpenDunkContestPanel() {
-  SwitchPanel(object(), *hub().dunkContestPanel);
-}
+void StartPanelController::OpenDunkContestPanel() { SwitchPanel(object(), *dunkContestPanel); }
 
 void StartPanelController::ActivateChristmasTheme() { SetLook(true); }
 void StartPanelController::DeactivateChristmasTheme() { SetLook(false); }
@@ -121,8 +119,7 @@ bool StartPanelController::ShowChristmasPrompt() {
     level().ChangeStickers();
   }
   saved().Save();
-  SwitchPanel(object(),
-              mode == kAnnounceByPrompt ? *hub().christmasModePromptPanel : *hub().christmasPanel);
+  SwitchPanel(object(), mode == kAnnounceByPrompt ? *christmasModePromptPanel : *christmasPanel);
   return true;
 }
 

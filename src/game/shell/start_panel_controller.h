@@ -50,6 +50,10 @@ class StartPanelController final : public GameComponent {
 
   Ref<GemCounter> gemCounter;
   Ref<CourtStory> LevelStoryUI;
+  // The panels it leads to.
+  Ref<Object> dunkContestPanel;
+  Ref<Object> christmasPanel;
+  Ref<Object> christmasModePromptPanel;
   Ref<Object> LevelUI;
   Ref<Text> levelText;
   // The swiping hand: without the upgrade buttons under it, and with them.

@@ -86,11 +86,6 @@ struct MarketShelf {
 
 const MarketShelf& Shelf(MainCategories id);
 
-// The Halloween, achievement and Christmas tabs, whose slots stand for items of other categories.
-inline bool IsShowcase(MainCategories id) {
-  return id == MainCategories::Special || id == MainCategories::Achievement ||
-         id == MainCategories::Christmas;
-}
 inline constexpr int kShelfCount = 11;
 inline constexpr int kSlotsPerPage = 6;
 // The second epic player page holds these five positions.

@@ -110,30 +110,9 @@ class MarketController final : public GameComponent {
   void OpenRandomItem(std::string_view category);
 
   // Item buttons. The argument is a display position, or a showcase slot.
-  void SelectPlayer(int position) { Select(MainCategories::Player, position); }
-  void SelectSneakers(int position) { Select(MainCategories::Sneaker, position); }
-  void SelectBall(int position) { Select(MainCategories::Ball, position); }
-  void SelectHat(int position) { Select(MainCategories::Hat, position); }
-  void SelectBag(int position) { Select(MainCategories::Bag, position); }
-  void SelectSleeve(int position) { Select(MainCategories::Sleeve, position); }
-  void SelectHoop(int position) { Select(MainCategories::Hoop, position); }
-  void SelectSticker(int position) { Select(MainCategories::Sticker, position); }
-  void SelectSpecialItem(int slot) { Select(MainCategories::Special, slot); }
-  void SelectAchievementItem(int slot) { Select(MainCategories::Achievement, slot); }
-  void SelectChristmasItem(int slot) { Select(MainCategories::Christmas, slot); }
   void Select(MainCategories category, int position);
 
   // Videos. Each asks for one; its result arrives in GiveReward.
-  void WatchVideoToBuyPlayer() { WatchVideo("Player"); }
-  void WatchVideoToBuySneaker() { WatchVideo("EpicSneaker"); }
-  void WatchVideoToBuyBall() { WatchVideo("EpicBall"); }
-  void WatchVideoToBuyHat() { WatchVideo("EpicHat"); }
-  void WatchVideoToBuyBag() { WatchVideo("EpicBag"); }
-  void WatchVideoToBuySleeve() { WatchVideo("EpicSleeve"); }
-  void WatchVideoToBuyHoop() { WatchVideo("Hoop"); }
-  void WatchVideoToBuySticker() { WatchVideo("Sticker"); }
-  void WatchVideoToBuySpecial() { WatchVideo("SpecialItem"); }
-  void WatchVideoToBuyChristmas() { WatchVideo("ChristmasItem"); }
   void WatchVideoToEarnCoin() { WatchVideo("Coin"); }
   void WatchVideoToBuyRandom(std::string category) { WatchVideo(category); }
   void GiveReward(bool completed);

@@ -35,7 +35,7 @@ bool MarketController::UnlocksByVideos(MainCategories category, int position) co
 
 void MarketController::DrawSlot(MainCategories category, int position, ItemSlot& slot,
                                 bool display) {
-  const int code = IsShowcase(category) ? position : ItemAt(category, position);
+  const int code = Category(category).isShowcase() ? position : ItemAt(category, position);
   const ShelfState& state = shelf(category);
   const bool shown = code >= 0 && code < std::ssize(state.shown) && state.shown[code];
   slot.padlock->Hide();
@@ -68,7 +68,7 @@ void MarketController::PaintSlot(MainCategories category, int code, ItemSlot& sl
                                     : slotSprites.questionMark;
   if (!showItem || none || !pictures) return;
   const ItemRef item =
-      IsShowcase(category) ? Shelf(category).showcase[code] : ItemRef{category, code};
+      Category(category).isShowcase() ? Shelf(category).showcase[code] : ItemRef{category, code};
   pictures->Show(*slot.picture, item);
 }
 

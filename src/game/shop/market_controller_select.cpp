@@ -25,7 +25,7 @@ P BuyPageOf(M category, int position) {
 }  // namespace
 
 void MarketController::Select(MainCategories category, int position) {
-  if (IsShowcase(category)) {
+  if (Category(category).isShowcase()) {
     shelf(category).lastSelected = position;
     ClearSelectedImages();
     SelectShowcase(category, position);
@@ -79,14 +79,14 @@ void MarketController::SelectShowcase(MainCategories tab, int slot) {
     return;
   }
   if (tab == M::Special) {
-    WatchVideoToBuySpecial();
+    WatchVideo(Shelf(tab).videoReward);
   } else if (tab == M::Christmas) {
     const bool videos = tuning().giveChristmasItemsWithRewarded;
     if (slot == 0) {
       christmasTabText->text = "COMPLETE DUNK CONTEST TO UNLOCK";
     } else if (videos) {
       christmasTabText->text = "WATCH VIDEO TO UNLOCK";
-      WatchVideoToBuyChristmas();
+      WatchVideo(Shelf(tab).videoReward);
     } else {
       christmasTabText->text = "UNLOCK RANDOM BY USING GEMS";
     }
