@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <utility>
+
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/program.h"
@@ -192,6 +195,34 @@ TEST_F(RendererTest, AnOpaqueScreenOfTheInterfaceHidesTheWorldOnlyWhileItCoversI
   EXPECT_FALSE(hides([&] { sheet.SetLocalScale(0.9F); }));
   EXPECT_FALSE(hides([&] { sheet.SetShown(false); }));
   EXPECT_TRUE(hides([&] { sheet.SetShown(true); }));
+}
+
+// What an opaque piece of the interface hides is left undrawn, which a software renderer would
+// blend for nothing, and the picture is the one that a card letting 0.1 % through gives.
+TEST_F(RendererTest, TheInterfaceLeavesUndrawnWhatAnOpaquePieceHidesAndLooksTheSame) {
+  world.Shared<Screen>().Resize({270, 480});
+  Object& canvas = AddScreenCanvas(world.Create("Canvas")).object();
+  AddNode(canvas, "Veil", Stretched(Vec2(-8))).Add<Image>().sprite = {.fill = kRed.WithAlpha(0.5F)};
+  Object& card = AddNode(canvas, "Card", At({0, 200}, {700, 900}));
+  auto& face = card.Add<Image>();
+  face.sprite = {.radius = 160, .fill = kWhite, .outline = 20, .lip = 40, .shadow = 12};
+  AddNode(card, "Badge", At({300, 400}, {200, 200})).Add<Image>().sprite = {.radius = 100};
+  const auto draw = [&](float alpha) {
+    face.color = kWhite.WithAlpha(alpha);
+    const Picture picture = context.Capture(world);
+    return std::pair(picture, context.renderer().stats().interfacePixels);
+  };
+  const auto [opaque, opaqueFill] = draw(1);
+  const auto [clear, clearFill] = draw(0.999F);
+
+  EXPECT_LT(opaqueFill, clearFill - 270 * 480 / 5);
+  int unlike = 0;
+  for (std::size_t i = 0; i < opaque.pixels.size(); ++i) {
+    for (int channel = 0; channel < 3; ++channel) {
+      unlike += std::abs(opaque.pixels[i][channel] - clear.pixels[i][channel]) > 1 ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(unlike, 0);
 }
 
 }  // namespace

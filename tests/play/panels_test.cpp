@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ui/paint/glyphs.h"
 #include "game/level/game_controller.h"
 #include "game/level/game_play_panel_controller.h"
@@ -231,6 +233,17 @@ TEST(InLevelPanel, ItsBallIconsCountTheNeededBlocksAndFillAsTheyAreMade) {
               std::min(LevelOf(play).BlockCount, level.icons))
         << level.tuning;
   }
+}
+
+// A software renderer fills and blends every pixel of every layer. The lost level's panel once
+// filled the screen 3.3 times over: the veil over the whole court, and under the card its shadow,
+// its edge and its face, each drawn whole under the next.
+TEST(LostLevel, TheSkipLevelPanelFillsTheScreenLessThanTwice) {
+  Playtest play({.level = 6, .tuning = Tuning()});
+  play.Run("until startPanel\ntap StartGame\nuntil skipLevelPanel\nwait 1");
+  play.Draw();
+  const nlohmann::json stats = nlohmann::json::parse(play.Stats());
+  EXPECT_LT(stats["interface_pixels_max"], 2 * 540 * 960);
 }
 
 }  // namespace

@@ -91,6 +91,8 @@ void PrintScenario(const Scenario& scenario) {
     PrintFigure(fmt::format("  triangles, most in a frame, {}", kRenderPassNames[pass]),
                 fmt::format("{}", figures.mostTriangles[pass]));
   }
+  PrintFigure("  pixels the interface fills, most in a frame, in screens",
+              fmt::format("{:.2f}", figures.mostInterfaceScreens));
   PrintFigure("  drawn frame at 540x960, median", fmt::format("{:.1f} ms", figures.drawMedian),
               "33 ms");
   PrintFigure("  scene load, longest", fmt::format("{:.1f} ms", figures.longestLoad), "50 ms");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/screen.h"
 #include "game/common/saved_keys.h"
 #include "services/built_in/json_preferences.h"
 #include "services/save/save_file.h"
@@ -125,6 +126,9 @@ ScenarioFigures Measure(const Scenario& scenario) {
                           .longestUpdate = updates["update_ms_max"],
                           .longestDrawnLoad = draws["drawn_load_ms_max"],
                           .longestDrawnFrame = draws["drawn_frame_ms_max"]};
+  const glm::ivec2 screen = drawn.world().Shared<Screen>().windowPixels();
+  figures.mostInterfaceScreens =
+      draws["interface_pixels_max"].get<double>() / (screen.x * screen.y);
   for (std::size_t pass = 0; pass < kRenderPassNames.size(); ++pass) {
     figures.mostTriangles[pass] = draws["triangles_max_by_pass"][kRenderPassNames[pass]];
   }

@@ -25,6 +25,8 @@ struct ScenarioFigures {
   // The most in a frame, in each RenderPass.
   std::array<int, kRenderPassNames.size()> mostTriangles{};
   double drawMedian = 0;
+  // The most pixels that the interface filled in a frame, in screens.
+  double mostInterfaceScreens = 0;
   double longestLoad = 0;
   // Of a frame that is not a scene load, such as the one that opens the shop.
   double longestUpdate = 0;

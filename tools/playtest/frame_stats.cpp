@@ -38,6 +38,7 @@ void FrameStats::CountSceneLoad(double milliseconds) {
 void FrameStats::CountDrawing(const DrawStats& drawn) {
   mostDrawn_.drawCalls = std::max(mostDrawn_.drawCalls, drawn.drawCalls);
   mostDrawn_.triangles = std::max(mostDrawn_.triangles, drawn.triangles);
+  mostDrawn_.interfacePixels = std::max(mostDrawn_.interfacePixels, drawn.interfacePixels);
   for (std::size_t pass = 0; pass < drawn.trianglesIn.size(); ++pass) {
     mostDrawn_.trianglesIn[pass] = std::max(mostDrawn_.trianglesIn[pass], drawn.trianglesIn[pass]);
   }
@@ -60,10 +61,10 @@ std::string FrameStats::ToJson() const {
       R"({{"frames":{},"update_ms_p50":{:.3f},"update_ms_p99":{:.3f},"update_ms_max":{:.3f},)"
       R"("scene_load_ms_max":{:.3f},"draw_calls_max":{},"triangles_max":{},)"
       R"("triangles_max_by_pass":{{{}}},"draw_ms_p50":{:.3f},"drawn_frame_ms_max":{:.3f},)"
-      R"("drawn_load_ms_max":{:.3f}}})",
+      R"("drawn_load_ms_max":{:.3f},"interface_pixels_max":{}}})",
       frames_, updates_.Percentile(50), updates_.Percentile(99), updates_.Longest(),
       longestSceneLoad_, mostDrawn_.drawCalls, mostDrawn_.triangles, byPass,
-      drawings_.Percentile(50), longestDrawnFrame_, longestDrawnLoad_);
+      drawings_.Percentile(50), longestDrawnFrame_, longestDrawnLoad_, mostDrawn_.interfacePixels);
 }
 
 }  // namespace rimguard

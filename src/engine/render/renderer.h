@@ -19,6 +19,8 @@ struct DrawStats {
   // In all passes, and in each by RenderPass.
   int triangles = 0;
   std::array<int, kRenderPassNames.size()> trianglesIn{};
+  // That the interface's triangles cover on the screen, a pixel once for each triangle over it.
+  int interfacePixels = 0;
   // The pass that is drawing.
   RenderPass pass = RenderPass::kScene;
 

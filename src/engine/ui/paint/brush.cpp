@@ -12,6 +12,8 @@ constexpr float kFringe = 3;
 // Fractions of an icon's size.
 constexpr float kIconOutline = 0.065F;
 constexpr float kIconDrop = 0.035F;
+// Of its radius, how far in from a rounded box's side the corner's curve ends, 1 − 1/√2 rounded up.
+constexpr float kCornerInset = 0.3F;
 
 // A quadrilateral with up to four corners cut off.
 struct Polygon {
@@ -87,6 +89,28 @@ void Brush::AddPolygon(const Patch& patch, const Vec2* corners, int count) {
                               .outline = Bytes(Channels(patch.outlineColor) * shade)});
     if (i >= 2) list_.indices.insert(list_.indices.end(), {first, first + i - 1, first + i});
   }
+  if (count >= 3) {
+    list_.pieces.push_back({first, static_cast<std::uint32_t>(count), OpaquePart(patch, shade.a)});
+  }
+}
+
+Box Brush::OpaquePart(const Patch& patch, float alpha) const {
+  const glm::mat2& axes = frame.axes;
+  const bool upright = axes[0].y == 0 && axes[1].x == 0;
+  const bool solid = alpha >= 1 && patch.fill.a >= 1 &&
+                     patch.fillBottom.value_or(patch.fill).a >= 1 &&
+                     (patch.outline <= 0 || patch.outlineColor.a >= 1);
+  const bool box = patch.source == Patch::Source::kPlain && patch.ring <= 0 && patch.sweep >= 360 &&
+                   patch.taper == 0;
+  if (list_.unitsPerPixel <= 0 || !upright || !solid || !box) return {};
+  // More than the smoothing of the edge, which is half a pixel and half the blur.
+  const float pixel = list_.unitsPerPixel / std::min(std::abs(axes[0].x), std::abs(axes[1].y));
+  const Vec2 half = patch.box.size() / 2.0F;
+  const float radius = std::min({patch.radius, half.x, half.y});
+  const float margin = kCornerInset * radius + patch.blur / 2 + pixel;
+  const Box inner = Intersection(Grown(patch.box, Vec2(-margin)), crop);
+  if (inner.min.x >= inner.max.x || inner.min.y >= inner.max.y) return {};
+  return Intersection(Frame{inner, frame.origin, axes}.Bounds(), clip);
 }
 
 void Brush::DrawView(const Patch& patch, const RenderTexturePtr& view) {

@@ -1,9 +1,11 @@
 #include "engine/ui/paint/canvas_painter.h"
 
+#include <cmath>
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/asset.h"
+#include "engine/input/screen.h"
 #include "engine/render/gl/objects.h"
 #include "engine/render/gl/program.h"
 #include "engine/scene/world.h"
@@ -58,14 +60,20 @@ class CanvasPainter final : public Painter {
   }
 
   void PaintScreen(const PaintContext& context) override {
+    const float pixelsPerUnit = context.world.Shared<Screen>().pixelsPerUnit();
+    list_.unitsPerPixel = 1 / pixelsPerUnit;
     for (const Canvas* canvas : ShownCanvases(context.world, Canvas::Space::kScreen)) {
       list_.Add(*canvas);
     }
+    list_.DropHidden();
+    context.stats.interfacePixels +=
+        static_cast<int>(std::lround(list_.Area() * pixelsPerUnit * pixelsPerUnit));
     Flush(context);
   }
 
  private:
   void PaintSigns(const PaintContext& context, bool onTop) {
+    list_.unitsPerPixel = 0;
     for (const Canvas* canvas : ShownCanvases(context.world, Canvas::Space::kWorld)) {
       const bool seen = (context.layerMask >> canvas->object().layer() & 1U) != 0;
       if (seen && canvas->alwaysOnTop == onTop)

@@ -50,6 +50,7 @@ void DrawList::Clear() {
   vertices.clear();
   indices.clear();
   batches.clear();
+  pieces.clear();
 }
 
 void DrawList::Add(const Canvas& canvas, const Mat4& placement) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/input/screen.h"
 #include "engine/render/texture.h"
 
 namespace rimguard {
@@ -38,15 +39,32 @@ struct DrawList {
     RenderTexturePtr view;
   };
 
+  // A convex polygon of consecutive vertices, whose triangles are a fan from the first.
+  struct Piece {
+    std::uint32_t firstVertex = 0;
+    std::uint32_t count = 0;
+    // Where it hides whatever lies under it, in the list's space. Empty where it hides nothing.
+    Box opaque;
+  };
+
   std::vector<UiVertex> vertices;
   std::vector<std::uint32_t> indices;
   std::vector<Batch> batches;
+  std::vector<Piece> pieces;
+  // Of the list's space in a pixel, where it lies flat on the screen. Elsewhere 0, and then no
+  // piece is opaque.
+  float unitsPerPixel = 0;
 
   void Clear();
   // `placement` takes canvas units to the space the list is drawn in.
   void Add(const Canvas& canvas, const Mat4& placement = Mat4(1));
   // Lets the triangles that follow show `view`.
   void Use(const RenderTexturePtr& view);
+  // Leaves out the parts of pieces that a later opaque piece hides, which a software renderer
+  // would fill and blend for nothing. What is drawn looks the same.
+  void DropHidden();
+  // Of its triangles, in square units of its space: a pixel counts once for each triangle on it.
+  float Area() const;
 };
 
 }  // namespace rimguard

@@ -1,0 +1,153 @@
+// What of a draw list a later opaque piece hides, and how to leave it out.
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/ui/frame.h"
+#include "engine/ui/paint/draw_list.h"
+
+namespace rimguard {
+namespace {
+
+using Polygon = std::vector<UiVertex>;
+
+// Hiding fewer pixels than this is not worth the cut.
+constexpr float kLeastPixels = 32 * 32;
+
+// Every attribute is linear along an edge.
+UiVertex Between(const UiVertex& a, const UiVertex& b, float t) {
+  const auto bytes = [t](glm::u8vec4 from, glm::u8vec4 to) {
+    return glm::u8vec4(glm::mix(Vec4(from), Vec4(to), t) + 0.5F);
+  };
+  return {.position = glm::mix(a.position, b.position, t),
+          .point = glm::mix(a.point, b.point, t),
+          .uv = glm::mix(a.uv, b.uv, t),
+          .shape = glm::mix(a.shape, b.shape, t),
+          .edge = glm::mix(a.edge, b.edge, t),
+          .source = glm::mix(a.source, b.source, t),
+          .fill = bytes(a.fill, b.fill),
+          .outline = bytes(a.outline, b.outline)};
+}
+
+// The part of `polygon` where `side` · (position[axis] − at) is not negative.
+Polygon Cut(const Polygon& polygon, int axis, float at, float side) {
+  Polygon kept;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const UiVertex& from = polygon[i];
+    const UiVertex& to = polygon[(i + 1) % polygon.size()];
+    const float here = side * (from.position[axis] - at);
+    const float next = side * (to.position[axis] - at);
+    if (here >= 0) kept.push_back(from);
+    if (here * next >= 0) continue;
+    kept.push_back(Between(from, to, here / (here - next)));
+    // Exactly on the line, so that the pieces on either side of it meet without a seam.
+    kept.back().position[axis] = at;
+  }
+  return kept.size() >= 3 ? kept : Polygon();
+}
+
+float AreaOf(const Box& box) {
+  const Vec2 size = glm::max(box.size(), Vec2(0));
+  return size.x * size.y;
+}
+
+Box BoundsOf(const Polygon& polygon) {
+  Box bounds{Vec2(polygon[0].position), Vec2(polygon[0].position)};
+  for (const UiVertex& corner : polygon) {
+    bounds = {glm::min(bounds.min, Vec2(corner.position)),
+              glm::max(bounds.max, Vec2(corner.position))};
+  }
+  return bounds;
+}
+
+// What of `polygons` lies outside `hole`, in convex pieces. One that `hole` barely touches stays
+// whole.
+std::vector<Polygon> Outside(const std::vector<Polygon>& polygons, const Box& hole, float least) {
+  std::vector<Polygon> outside;
+  const auto keep = [&outside](Polygon polygon) {
+    if (!polygon.empty()) outside.push_back(std::move(polygon));
+  };
+  for (const Polygon& polygon : polygons) {
+    if (AreaOf(Intersection(BoundsOf(polygon), hole)) < least) {
+      keep(polygon);
+      continue;
+    }
+    keep(Cut(polygon, 0, hole.min.x, -1));
+    keep(Cut(polygon, 0, hole.max.x, 1));
+    const Polygon middle = Cut(Cut(polygon, 0, hole.min.x, 1), 0, hole.max.x, -1);
+    if (middle.empty()) continue;
+    keep(Cut(middle, 1, hole.min.y, -1));
+    keep(Cut(middle, 1, hole.max.y, 1));
+  }
+  return outside;
+}
+
+void AddFan(DrawList& list, const Polygon& polygon) {
+  const auto first = static_cast<std::uint32_t>(list.vertices.size());
+  list.vertices.insert(list.vertices.end(), polygon.begin(), polygon.end());
+  for (std::uint32_t i = 2; i < polygon.size(); ++i) {
+    list.indices.insert(list.indices.end(), {first, first + i - 1, first + i});
+  }
+  list.pieces.push_back({first, static_cast<std::uint32_t>(polygon.size())});
+}
+
+// What is drawn of a piece.
+struct Shown {
+  std::size_t piece = 0;
+  Polygon polygon;
+};
+
+// Refills `list` with what is shown, in the order of its pieces, each batch starting where it did.
+void Refill(DrawList& list, const std::vector<Shown>& shown) {
+  std::vector<std::size_t> firstIndexOf;
+  std::size_t index = 0;
+  for (const DrawList::Piece& piece : list.pieces) {
+    firstIndexOf.push_back(index);
+    index += 3 * (piece.count - 2);
+  }
+  const std::vector<DrawList::Batch> batches = std::exchange(list.batches, {});
+  list.vertices.clear();
+  list.indices.clear();
+  list.pieces.clear();
+  std::size_t batch = 0;
+  for (const Shown& part : shown) {
+    while (batch < batches.size() && batches[batch].firstIndex <= firstIndexOf[part.piece]) {
+      list.batches.push_back({list.indices.size(), batches[batch++].view});
+    }
+    AddFan(list, part.polygon);
+  }
+  while (batch < batches.size())
+    list.batches.push_back({list.indices.size(), batches[batch++].view});
+}
+
+}  // namespace
+
+void DrawList::DropHidden() {
+  if (unitsPerPixel <= 0) return;
+  const float least = kLeastPixels * unitsPerPixel * unitsPerPixel;
+  std::vector<Box> hiders;
+  std::vector<Shown> shown;
+  for (std::size_t piece = pieces.size(); piece-- > 0;) {
+    const auto first = vertices.begin() + pieces[piece].firstVertex;
+    std::vector<Polygon> parts{Polygon(first, first + pieces[piece].count)};
+    for (const Box& hider : hiders) parts = Outside(parts, hider, least);
+    for (Polygon& part : parts) shown.push_back({piece, std::move(part)});
+    if (AreaOf(pieces[piece].opaque) >= least) hiders.push_back(pieces[piece].opaque);
+  }
+  if (hiders.empty()) return;
+  std::reverse(shown.begin(), shown.end());
+  Refill(*this, shown);
+}
+
+float DrawList::Area() const {
+  float area = 0;
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const Vec2 a(vertices[indices[i]].position);
+    const Vec2 b(vertices[indices[i + 1]].position);
+    const Vec2 c(vertices[indices[i + 2]].position);
+    area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+  }
+  return area;
+}
+
+}  // namespace rimguard
