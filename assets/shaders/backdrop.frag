@@ -5,8 +5,17 @@ out vec4 pixel;
 #ifdef PICTURE
 uniform sampler2D picture;
 uniform vec2 pictureSize;
+// The interface's veil over it, as interface.frag would blend it: a colour, not premultiplied, at
+// two rows of the window, and between them linearly.
+uniform vec4 veilLow;
+uniform vec4 veilHigh;
+uniform vec2 veilRows;
 
-void main() { pixel = texelFetch(picture, ivec2((clipPoint * 0.5 + 0.5) * pictureSize), 0); }
+void main() {
+  vec4 seen = texelFetch(picture, ivec2((clipPoint * 0.5 + 0.5) * pictureSize), 0);
+  vec4 veil = mix(veilLow, veilHigh, (gl_FragCoord.y - veilRows.x) / (veilRows.y - veilRows.x));
+  pixel = vec4(veil.rgb * veil.a, veil.a) + seen * (1.0 - veil.a);
+}
 #else
 // From (x, y, 1) in clip space to a direction in the world.
 uniform mat4 toDirection;

@@ -21,6 +21,17 @@ namespace {
 
 constexpr Color kRed = Rgb(0xC83214);
 
+// Of the channels of two pictures, how many differ by more than rounding.
+int Unlike(const Picture& a, const Picture& b) {
+  int unlike = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+    for (int channel = 0; channel < 3; ++channel) {
+      unlike += std::abs(a.pixels[i][channel] - b.pixels[i][channel]) > 1 ? 1 : 0;
+    }
+  }
+  return unlike;
+}
+
 // A camera that looks down on a white floor and a red cube above it.
 class RendererTest : public testing::Test {
  protected:
@@ -216,13 +227,30 @@ TEST_F(RendererTest, TheInterfaceLeavesUndrawnWhatAnOpaquePieceHidesAndLooksTheS
   const auto [clear, clearFill] = draw(0.999F);
 
   EXPECT_LT(opaqueFill, clearFill - 270 * 480 / 5);
-  int unlike = 0;
-  for (std::size_t i = 0; i < opaque.pixels.size(); ++i) {
-    for (int channel = 0; channel < 3; ++channel) {
-      unlike += std::abs(opaque.pixels[i][channel] - clear.pixels[i][channel]) > 1 ? 1 : 0;
-    }
-  }
-  EXPECT_EQ(unlike, 0);
+  EXPECT_EQ(Unlike(opaque, clear), 0);
+}
+
+// A veil over the whole screen under the rest of the interface is put on the world's picture as it
+// is copied to the screen, and looks as it would drawn over it: here it is not when a clear sheet
+// lies under it.
+TEST_F(RendererTest, AVeilOverTheWholeScreenIsDrawnWithTheWorldAndLooksTheSame) {
+  world.Shared<Screen>().Resize({300, 480});
+  Object& canvas = AddScreenCanvas(world.Create("Canvas")).object();
+  Object& under = AddNode(canvas, "Under", Stretched(Vec2(-8)));
+  under.Add<Image>().sprite = {.fill = kWhite.WithAlpha(0)};
+  AddNode(canvas, "Veil", Stretched(Vec2(-8))).Add<Image>().sprite = {
+      .fill = kRed.WithAlpha(0.3F), .fillBottom = Rgb(0x102080).WithAlpha(0.9F)};
+  AddNode(canvas, "Card", At({0, 200}, {600, 500})).Add<Image>().sprite = {.radius = 60};
+  const auto draw = [&](bool sheetUnder) {
+    under.SetShown(sheetUnder);
+    const Picture picture = context.Capture(world);
+    return std::pair(picture, context.renderer().stats().interfacePixels);
+  };
+  const auto [veiled, veiledFill] = draw(false);
+  const auto [drawn, drawnFill] = draw(true);
+
+  EXPECT_LT(veiledFill, drawnFill - 270 * 480 / 2);
+  EXPECT_EQ(Unlike(veiled, drawn), 0);
 }
 
 }  // namespace

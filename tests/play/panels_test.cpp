@@ -238,12 +238,12 @@ TEST(InLevelPanel, ItsBallIconsCountTheNeededBlocksAndFillAsTheyAreMade) {
 // A software renderer fills and blends every pixel of every layer. The lost level's panel once
 // filled the screen 3.3 times over: the veil over the whole court, and under the card its shadow,
 // its edge and its face, each drawn whole under the next.
-TEST(LostLevel, TheSkipLevelPanelFillsTheScreenLessThanTwice) {
+TEST(LostLevel, TheSkipLevelPanelFillsTheScreenLessThanOneAndAHalfTimes) {
   Playtest play({.level = 6, .tuning = Tuning()});
   play.Run("until startPanel\ntap StartGame\nuntil skipLevelPanel\nwait 1");
   play.Draw();
   const nlohmann::json stats = nlohmann::json::parse(play.Stats());
-  EXPECT_LT(stats["interface_pixels_max"], 2 * 540 * 960);
+  EXPECT_LT(stats["interface_pixels_max"], 1.5 * 540 * 960);
 }
 
 }  // namespace

@@ -71,11 +71,15 @@ class Renderer::Device {
 
     BeginWindow(screen);
     stats.pass = RenderPass::kInterface;
-    if (main) backdrop_.DrawPicture(SceneTarget(screen), stats);
-    BeginBlending();
     const Mat4 toClip = glm::ortho(0.0F, screen.size().x, 0.0F, screen.size().y);
-    specks_.DrawCanvas(world, toClip, stats);
-    painter_->PaintScreen(ContextFor(world, toClip, ~0U, stats));
+    const PaintContext context = ContextFor(world, toClip, ~0U, stats);
+    // A veil is put on the picture only where nothing comes between them.
+    const bool linesOnCanvas = specks_.GatherCanvas(world);
+    const ScreenVeil veil = painter_->LayOutScreen(context, main && !linesOnCanvas);
+    if (main) backdrop_.DrawPicture(SceneTarget(screen), veil, stats);
+    BeginBlending();
+    specks_.DrawCanvas(toClip, stats);
+    painter_->PaintScreen(context);
   }
 
  private:

@@ -22,6 +22,16 @@ struct PaintContext {
   std::function<GLuint(const RenderTexturePtr&)> textureOf;
 };
 
+// A veil over the whole window: a colour, not premultiplied, at two rows of the window, and
+// between and beyond them linearly. The default is clear.
+struct ScreenVeil {
+  Vec4 low{0};
+  Vec4 high{0};
+  // In pixels from the window's bottom.
+  float lowRow = 0;
+  float highRow = 1;
+};
+
 // Draws canvases for the Renderer, which makes a new one for each GL context. Colours go to the
 // target as sRGB. On entry the viewport is set, faces are not culled, depth is not written, and
 // blending is on for premultiplied alpha.
@@ -31,7 +41,12 @@ class Painter {
 
   // For each camera, after everything else it sees. The depth test is on.
   virtual void PaintWorld(const PaintContext& context) = 0;
-  // Once a frame, last. There is no depth buffer. It must leave the scissor test off.
+  // Once a frame, before PaintScreen: lays out the canvases on the screen. With `givesVeil`, when
+  // the first layer they paint is a veil over the whole screen, it is left to the caller, who puts
+  // it on the world's picture in the same pass, and returned. Otherwise the veil is clear.
+  virtual ScreenVeil LayOutScreen(const PaintContext& context, bool givesVeil) = 0;
+  // Once a frame, last: what LayOutScreen laid out. There is no depth buffer. It must leave the
+  // scissor test off.
   virtual void PaintScreen(const PaintContext& context) = 0;
 };
 

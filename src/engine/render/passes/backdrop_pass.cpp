@@ -13,9 +13,13 @@ void BackdropPass::DrawSky(const View& view) {
   Cover(view.stats);
 }
 
-void BackdropPass::DrawPicture(const gl::ColorTarget& picture, DrawStats& stats) {
+void BackdropPass::DrawPicture(const gl::ColorTarget& picture, const ScreenVeil& veil,
+                               DrawStats& stats) {
   picture_.Use();
   picture_.Set("pictureSize", Vec2(picture.size()));
+  picture_.Set("veilLow", veil.low);
+  picture_.Set("veilHigh", veil.high);
+  picture_.Set("veilRows", Vec2(veil.lowRow, veil.highRow));
   picture.texture().Bind();
   Cover(stats);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/gl/painter.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/targets.h"
 #include "engine/render/passes/view.h"
@@ -10,7 +11,8 @@ namespace rimguard {
 class BackdropPass {
  public:
   void DrawSky(const View& view);
-  void DrawPicture(const gl::ColorTarget& picture, DrawStats& stats);
+  // With the interface's veil over it.
+  void DrawPicture(const gl::ColorTarget& picture, const ScreenVeil& veil, DrawStats& stats);
 
  private:
   void Cover(DrawStats& stats) const;

@@ -44,12 +44,14 @@ void SpeckPass::DrawWorld(const View& view) {
   Flush(view.toClip, view.stats);
 }
 
-void SpeckPass::DrawCanvas(World& world, const Mat4& toClip, DrawStats& stats) {
+bool SpeckPass::GatherCanvas(World& world) {
   world.ForEach<LineRenderer>([&](const LineRenderer& line) {
     if (line.onCanvas) AddRibbon(line.points, line.ribbon, std::nullopt);
   });
-  Flush(toClip, stats);
+  return !indices_.empty();
 }
+
+void SpeckPass::DrawCanvas(const Mat4& toClip, DrawStats& stats) { Flush(toClip, stats); }
 
 void SpeckPass::AddParticle(const Particle& particle, const ParticleSystem& system, Quat facing) {
   const ParticleStyle& style = system.style;

@@ -17,7 +17,9 @@ class SpeckPass {
   SpeckPass();
 
   void DrawWorld(const View& view);
-  void DrawCanvas(World& world, const Mat4& toClip, DrawStats& stats);
+  // Gathers the lines on the canvas, and says whether there are any for DrawCanvas to draw.
+  bool GatherCanvas(World& world);
+  void DrawCanvas(const Mat4& toClip, DrawStats& stats);
 
  private:
   struct Corner {

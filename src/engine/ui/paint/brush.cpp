@@ -90,24 +90,23 @@ void Brush::AddPolygon(const Patch& patch, const Vec2* corners, int count) {
     if (i >= 2) list_.indices.insert(list_.indices.end(), {first, first + i - 1, first + i});
   }
   if (count >= 3) {
-    list_.pieces.push_back({first, static_cast<std::uint32_t>(count), OpaquePart(patch, shade.a)});
+    const bool opaque =
+        shade.a >= 1 && patch.fill.a >= 1 && patch.fillBottom.value_or(patch.fill).a >= 1;
+    list_.pieces.push_back({first, static_cast<std::uint32_t>(count), WholePart(patch), opaque});
   }
 }
 
-Box Brush::OpaquePart(const Patch& patch, float alpha) const {
+Box Brush::WholePart(const Patch& patch) const {
   const glm::mat2& axes = frame.axes;
   const bool upright = axes[0].y == 0 && axes[1].x == 0;
-  const bool solid = alpha >= 1 && patch.fill.a >= 1 &&
-                     patch.fillBottom.value_or(patch.fill).a >= 1 &&
-                     (patch.outline <= 0 || patch.outlineColor.a >= 1);
   const bool box = patch.source == Patch::Source::kPlain && patch.ring <= 0 && patch.sweep >= 360 &&
-                   patch.taper == 0;
-  if (list_.unitsPerPixel <= 0 || !upright || !solid || !box) return {};
+                   patch.taper == 0 && !grey;
+  if (list_.unitsPerPixel <= 0 || !upright || !box) return {};
   // More than the smoothing of the edge, which is half a pixel and half the blur.
   const float pixel = list_.unitsPerPixel / std::min(std::abs(axes[0].x), std::abs(axes[1].y));
   const Vec2 half = patch.box.size() / 2.0F;
   const float radius = std::min({patch.radius, half.x, half.y});
-  const float margin = kCornerInset * radius + patch.blur / 2 + pixel;
+  const float margin = kCornerInset * radius + patch.outline + patch.blur / 2 + pixel;
   const Box inner = Intersection(Grown(patch.box, Vec2(-margin)), crop);
   if (inner.min.x >= inner.max.x || inner.min.y >= inner.max.y) return {};
   return Intersection(Frame{inner, frame.origin, axes}.Bounds(), clip);

@@ -61,9 +61,9 @@ class Brush {
 
  private:
   void AddPolygon(const Patch& patch, const Vec2* corners, int count);
-  // Where `patch`, at this opacity, hides what lies under it, on the canvas: deeper inside its box
-  // than the smoothing of its edge and the curve of its corners. Empty where it hides nothing.
-  Box OpaquePart(const Patch& patch, float alpha) const;
+  // Where `patch` shows its fill alone and whole, on the canvas: deeper inside its box than its
+  // outline, the smoothing of its edge and the curve of its corners.
+  Box WholePart(const Patch& patch) const;
 
   DrawList& list_;
   const Glyphs& glyphs_;

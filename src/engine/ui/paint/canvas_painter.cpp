@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
+#include <optional>
 
 #include "engine/core/asset.h"
 #include "engine/input/screen.h"
@@ -59,13 +60,25 @@ class CanvasPainter final : public Painter {
     glEnable(GL_DEPTH_TEST);
   }
 
-  void PaintScreen(const PaintContext& context) override {
-    const float pixelsPerUnit = context.world.Shared<Screen>().pixelsPerUnit();
-    list_.unitsPerPixel = 1 / pixelsPerUnit;
+  ScreenVeil LayOutScreen(const PaintContext& context, bool givesVeil) override {
+    const Screen& screen = context.world.Shared<Screen>();
+    list_.Clear();
+    list_.unitsPerPixel = 1 / screen.pixelsPerUnit();
     for (const Canvas* canvas : ShownCanvases(context.world, Canvas::Space::kScreen)) {
       list_.Add(*canvas);
     }
+    const std::optional<DrawList::Veil> veil =
+        givesVeil ? list_.TakeVeil({Vec2(0), screen.size()}) : std::nullopt;
     list_.DropHidden();
+    if (!veil) return {};
+    const auto row = [&screen](float y) {
+      return screen.viewport().min.y + y * screen.pixelsPerUnit();
+    };
+    return {veil->low, veil->high, row(veil->lowY), row(veil->highY)};
+  }
+
+  void PaintScreen(const PaintContext& context) override {
+    const float pixelsPerUnit = context.world.Shared<Screen>().pixelsPerUnit();
     context.stats.interfacePixels +=
         static_cast<int>(std::lround(list_.Area() * pixelsPerUnit * pixelsPerUnit));
     Flush(context);

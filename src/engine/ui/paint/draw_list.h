@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <glm/gtc/type_precision.hpp>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -43,8 +44,19 @@ struct DrawList {
   struct Piece {
     std::uint32_t firstVertex = 0;
     std::uint32_t count = 0;
-    // Where it hides whatever lies under it, in the list's space. Empty where it hides nothing.
-    Box opaque;
+    // Where it shows its fill alone and whole, in the list's space. It may be empty.
+    Box whole;
+    // Whether that fill is opaque, and so hides there whatever lies under it.
+    bool opaque = false;
+  };
+
+  // A colour, not premultiplied, that changes only upwards: `low` at the height `lowY` of the
+  // list's space, `high` at `highY`, and between and beyond them linearly.
+  struct Veil {
+    Vec4 low{0};
+    Vec4 high{0};
+    float lowY = 0;
+    float highY = 1;
   };
 
   std::vector<UiVertex> vertices;
@@ -63,6 +75,9 @@ struct DrawList {
   // Leaves out the parts of pieces that a later opaque piece hides, which a software renderer
   // would fill and blend for nothing. What is drawn looks the same.
   void DropHidden();
+  // Takes its first piece away when that covers `screen` whole with a colour that changes only
+  // upwards, and returns that colour. Otherwise it takes nothing.
+  std::optional<Veil> TakeVeil(const Box& screen);
   // Of its triangles, in square units of its space: a pixel counts once for each triangle on it.
   float Area() const;
 };

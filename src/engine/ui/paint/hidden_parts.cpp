@@ -1,4 +1,5 @@
-// What of a draw list a later opaque piece hides, and how to leave it out.
+// What need not be drawn of a draw list: what a later opaque piece hides, and a first veil over the
+// whole screen, which the world's picture takes over.
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -82,13 +83,15 @@ std::vector<Polygon> Outside(const std::vector<Polygon>& polygons, const Box& ho
   return outside;
 }
 
-void AddFan(DrawList& list, const Polygon& polygon) {
+// Of a piece like `like`.
+void AddFan(DrawList& list, const Polygon& polygon, const DrawList::Piece& like) {
   const auto first = static_cast<std::uint32_t>(list.vertices.size());
   list.vertices.insert(list.vertices.end(), polygon.begin(), polygon.end());
   for (std::uint32_t i = 2; i < polygon.size(); ++i) {
     list.indices.insert(list.indices.end(), {first, first + i - 1, first + i});
   }
-  list.pieces.push_back({first, static_cast<std::uint32_t>(polygon.size())});
+  list.pieces.push_back(
+      {first, static_cast<std::uint32_t>(polygon.size()), like.whole, like.opaque});
 }
 
 // What is drawn of a piece.
@@ -106,15 +109,15 @@ void Refill(DrawList& list, const std::vector<Shown>& shown) {
     index += 3 * (piece.count - 2);
   }
   const std::vector<DrawList::Batch> batches = std::exchange(list.batches, {});
+  const std::vector<DrawList::Piece> pieces = std::exchange(list.pieces, {});
   list.vertices.clear();
   list.indices.clear();
-  list.pieces.clear();
   std::size_t batch = 0;
   for (const Shown& part : shown) {
     while (batch < batches.size() && batches[batch].firstIndex <= firstIndexOf[part.piece]) {
       list.batches.push_back({list.indices.size(), batches[batch++].view});
     }
-    AddFan(list, part.polygon);
+    AddFan(list, part.polygon, pieces[part.piece]);
   }
   while (batch < batches.size())
     list.batches.push_back({list.indices.size(), batches[batch++].view});
@@ -132,11 +135,33 @@ void DrawList::DropHidden() {
     std::vector<Polygon> parts{Polygon(first, first + pieces[piece].count)};
     for (const Box& hider : hiders) parts = Outside(parts, hider, least);
     for (Polygon& part : parts) shown.push_back({piece, std::move(part)});
-    if (AreaOf(pieces[piece].opaque) >= least) hiders.push_back(pieces[piece].opaque);
+    const Piece& drawn = pieces[piece];
+    if (drawn.opaque && AreaOf(drawn.whole) >= least) hiders.push_back(drawn.whole);
   }
   if (hiders.empty()) return;
   std::reverse(shown.begin(), shown.end());
   Refill(*this, shown);
+}
+
+std::optional<DrawList::Veil> DrawList::TakeVeil(const Box& screen) {
+  if (pieces.empty() || batches.front().view) return std::nullopt;
+  const Piece& veil = pieces.front();
+  const bool covers = glm::all(glm::lessThanEqual(veil.whole.min, screen.min)) &&
+                      glm::all(glm::greaterThanEqual(veil.whole.max, screen.max));
+  if (!covers) return std::nullopt;
+  const auto first = vertices.begin() + veil.firstVertex;
+  const auto [low, high] = std::minmax_element(
+      first, first + veil.count,
+      [](const UiVertex& a, const UiVertex& b) { return a.position.y < b.position.y; });
+  const Veil taken{Vec4(low->fill) / 255.0F, Vec4(high->fill) / 255.0F, low->position.y,
+                   high->position.y};
+  std::vector<Shown> shown;
+  for (std::size_t piece = 1; piece < pieces.size(); ++piece) {
+    const auto corners = vertices.begin() + pieces[piece].firstVertex;
+    shown.push_back({piece, Polygon(corners, corners + pieces[piece].count)});
+  }
+  Refill(*this, shown);
+  return taken;
 }
 
 float DrawList::Area() const {
