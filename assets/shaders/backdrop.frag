@@ -1,20 +1,25 @@
-// Fills the viewport with the sky or, as the variant PICTURE, with a texture.
+// Fills the viewport with the sky or, as the variant PICTURE, with a texture, and as the variant
+// VEIL also with the interface's veil over it.
 in vec2 clipPoint;
 out vec4 pixel;
 
 #ifdef PICTURE
 uniform sampler2D picture;
 uniform vec2 pictureSize;
+#ifdef VEIL
 // The interface's veil over it, as interface.frag would blend it: a colour, not premultiplied, at
 // two rows of the window, and between them linearly.
 uniform vec4 veilLow;
 uniform vec4 veilHigh;
 uniform vec2 veilRows;
+#endif
 
 void main() {
-  vec4 seen = texelFetch(picture, ivec2((clipPoint * 0.5 + 0.5) * pictureSize), 0);
+  pixel = texelFetch(picture, ivec2((clipPoint * 0.5 + 0.5) * pictureSize), 0);
+#ifdef VEIL
   vec4 veil = mix(veilLow, veilHigh, (gl_FragCoord.y - veilRows.x) / (veilRows.y - veilRows.x));
-  pixel = vec4(veil.rgb * veil.a, veil.a) + seen * (1.0 - veil.a);
+  pixel = vec4(veil.rgb * veil.a, veil.a) + pixel * (1.0 - veil.a);
+#endif
 }
 #else
 // From (x, y, 1) in clip space to a direction in the world.

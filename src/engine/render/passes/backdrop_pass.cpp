@@ -15,13 +15,27 @@ void BackdropPass::DrawSky(const View& view) {
 
 void BackdropPass::DrawPicture(const gl::ColorTarget& picture, const ScreenVeil& veil,
                                DrawStats& stats) {
-  picture_.Use();
-  picture_.Set("pictureSize", Vec2(picture.size()));
-  picture_.Set("veilLow", veil.low);
-  picture_.Set("veilHigh", veil.high);
-  picture_.Set("veilRows", Vec2(veil.lowRow, veil.highRow));
   picture.texture().Bind();
-  Cover(stats);
+  const bool veiled = veil.low.a > 0 || veil.high.a > 0;
+  // A driver builds a program for a state when it is first drawn with in it: both are drawn for
+  // the first picture, so that the frame that first shows a veil builds none. The one drawn only
+  // to be built is not counted.
+  DrawStats uncounted;
+  if (!veiled || !drawnYet_) {
+    // A plain copy, which a software renderer does faster.
+    picture_.Use();
+    picture_.Set("pictureSize", Vec2(picture.size()));
+    Cover(veiled ? uncounted : stats);
+  }
+  if (veiled || !drawnYet_) {
+    veiled_.Use();
+    veiled_.Set("pictureSize", Vec2(picture.size()));
+    veiled_.Set("veilLow", veil.low);
+    veiled_.Set("veilHigh", veil.high);
+    veiled_.Set("veilRows", Vec2(veil.lowRow, veil.highRow));
+    Cover(veiled ? stats : uncounted);
+  }
+  drawnYet_ = true;
 }
 
 void BackdropPass::Cover(DrawStats& stats) const {

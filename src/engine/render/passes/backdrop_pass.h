@@ -19,6 +19,8 @@ class BackdropPass {
 
   gl::Program sky_{"backdrop"};
   gl::Program picture_{"backdrop", "#define PICTURE"};
+  gl::Program veiled_{"backdrop", "#define PICTURE\n#define VEIL"};
+  bool drawnYet_ = false;
   gl::Name noVertices_{glGenVertexArrays, glDeleteVertexArrays};
 };
 
