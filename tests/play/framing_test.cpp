@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/characters/character.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect.h"
 #include "game/common/character_rig.h"
@@ -148,6 +149,39 @@ TEST(Framing, TheContestsDunkFillsThePictureWithTheHoopInIt) {
         camera.WorldToCanvas(contest.JudgeTable->OverallScoreboard->object().position());
     EXPECT_GT(total.y, 0) << size.x << "x" << size.y;
     EXPECT_LT(total.y, 0.4F * screen.y) << size.x << "x" << size.y;
+  }
+}
+
+// The play stands on the lower part of the picture, over no wide band of bare court, on every
+// shape: in the serial-shot, dunk and shot levels, the lowest feet on the court come within a fifth
+// of the picture's height from its lower edge while the level plays on by itself, and none of the
+// serial shooters stands at the edge of the picture.
+TEST(Framing, ThePlayStandsOnTheLowerPartOfThePictureOnAnyShape) {
+  for (const char* type : {"SerialShot", "Dunk", "Shot"}) {
+    for (const glm::ivec2 size :
+         {glm::ivec2(540, 960), glm::ivec2(720, 960), glm::ivec2(540, 1260)}) {
+      Playtest play({.tuning = fmt::format(R"({{"new_level_order_version_1_77": "{}",
+                                               "Dunk Mode Active": false}})",
+                                           type),
+                     .size = size});
+      StartLevel(play);
+      play.Wait(3);
+      const Camera& camera = *Camera::Main(play.world());
+      const Vec2 screen = play.world().Shared<Screen>().size();
+      float lowest = screen.y;
+      play.world().ForEach<CharacterRig>([&](CharacterRig& rig) {
+        const Object& root = rig.object();
+        if (!root.Get<Opponent>() && !root.Get<PlayerController>()) return;
+        const Vec3 feet = camera.WorldToCanvas(root.position());
+        if (feet.z > 0 && feet.y > 0) lowest = std::min(lowest, feet.y);
+        if (root.Get<Opponent>() && std::string_view(type) == "SerialShot") {
+          const float x = camera.WorldToCanvas(TopOfHead(rig)).x / screen.x;
+          EXPECT_GT(x, 0.08F) << size.x << "x" << size.y;
+          EXPECT_LT(x, 0.92F) << size.x << "x" << size.y;
+        }
+      });
+      EXPECT_LT(lowest / screen.y, 0.2F) << type << " " << size.x << "x" << size.y;
+    }
   }
 }
 

@@ -34,7 +34,9 @@ class ContestFraming final : public Component {
     VirtualCamera& follower = *level->virtualCamera;
     Camera* camera = Camera::Main(world());
     const bool framing = contest->enabled() && level->cameraBrain->live() == &follower;
-    follower.aimAt.clear();
+    // Other framings of the level's camera aim it outside the contest.
+    if (aiming_) follower.aimAt.clear();
+    aiming_ = framing;
     // Other framings of the screen's camera have it to themselves until the contest.
     if (camera == nullptr || (!framing && !resting_)) return;
     if (!resting_) resting_ = camera->fieldOfView;
@@ -66,6 +68,7 @@ class ContestFraming final : public Component {
   }
 
   std::optional<float> resting_;
+  bool aiming_ = false;
 };
 
 }  // namespace
