@@ -94,8 +94,9 @@ TEST(Framing, TheShooterFillsTheLowerPartOfThePicture) {
 }
 
 // Through a perfect windmill, up to the judges' votes: the hoop and the whole of the player stay in
-// the picture, and in the air he stands a good part of a phone's width tall; then the judges' table
-// fills the picture.
+// the picture, and in the air he stands a good part of a phone's width tall over the floor at the
+// lower part of the picture, not over a wide band of bare floor; then the judges' table fills the
+// picture.
 TEST(Framing, TheContestsDunkFillsThePictureWithTheHoopInIt) {
   for (const glm::ivec2 size :
        {glm::ivec2(540, 960), glm::ivec2(720, 960), glm::ivec2(540, 1260)}) {
@@ -113,6 +114,7 @@ TEST(Framing, TheContestsDunkFillsThePictureWithTheHoopInIt) {
     play.Wait(1);
     bool inView = true;
     float tallest = 0;
+    float floorUnder = 0;
     const auto watch = [&] {
       const Camera& camera = *Camera::Main(play.world());
       const Vec3 rim = camera.WorldToCanvas(kFarHoopPoint);
@@ -122,8 +124,11 @@ TEST(Framing, TheContestsDunkFillsThePictureWithTheHoopInIt) {
         inView = inView && seen.z > 0 && seen.x > 0 && seen.x < screen.x && seen.y > 0 &&
                  seen.y < screen.y;
       }
-      if (rig.object().position().y > 2)
+      if (rig.object().position().y > 2) {
         tallest = std::max(tallest, (head.y - feet.y) / Screen::kReferenceSize.x);
+        const Vec3 under = rig.object().position() * Vec3(1, 0, 1);
+        floorUnder = std::max(floorUnder, camera.WorldToCanvas(under).y / screen.y);
+      }
     };
     for (int tap = 0; tap < 3; ++tap) {
       play.WaitFor([&] {
@@ -140,6 +145,7 @@ TEST(Framing, TheContestsDunkFillsThePictureWithTheHoopInIt) {
         10);
     EXPECT_TRUE(inView) << size.x << "x" << size.y;
     EXPECT_GT(tallest, 0.3F) << size.x << "x" << size.y;
+    EXPECT_LT(floorUnder, 0.2F) << size.x << "x" << size.y;
 
     // Once the cut to the judges has settled, their table comes down into the lower part of the
     // picture, with the total on its front.
