@@ -182,8 +182,8 @@ TEST(Framing, ThePlayStandsOnTheLowerPartOfThePictureOnAnyShape) {
         if (feet.z > 0 && feet.y > 0) lowest = std::min(lowest, feet.y);
         if (root.Get<Opponent>() && std::string_view(type) == "SerialShot") {
           const float x = camera.WorldToCanvas(TopOfHead(rig)).x / screen.x;
-          EXPECT_GT(x, 0.08F) << size.x << "x" << size.y;
-          EXPECT_LT(x, 0.92F) << size.x << "x" << size.y;
+          EXPECT_GT(x, 0.1F) << size.x << "x" << size.y;
+          EXPECT_LT(x, 0.9F) << size.x << "x" << size.y;
         }
       });
       EXPECT_LT(lowest / screen.y, 0.2F) << type << " " << size.x << "x" << size.y;

@@ -40,6 +40,7 @@ class PlayFraming final : public Component {
     const SeenSpan seen = Seen(*camera);
     if (level->bonusMode != BonusMode::kNone || seen.empty()) return LetGo(follower, *camera);
     follower.aimAt = {AimForPlay(*camera, seen, placement)};
+    follower.shift = placement.shift;
     aiming_ = true;
     if (!placement.across) return;
     const float wanted =
@@ -52,6 +53,7 @@ class PlayFraming final : public Component {
   void LetGo(VirtualCamera& follower, Camera& camera) {
     if (!aiming_) return;
     follower.aimAt.clear();
+    follower.shift = Vec3(0);
     if (placement.across) camera.fieldOfView = *resting_;
     aiming_ = false;
   }
@@ -59,8 +61,10 @@ class PlayFraming final : public Component {
   // The hoop, and the feet and heads of the player and the rivals who stand on the court.
   SeenSpan Seen(const Camera& camera) const {
     SeenSpan seen;
-    seen.Add(camera, kHoopPoint);
-    seen.Add(camera, kHoopPoint + Vec3(0, kBoardAbove, 0));
+    if (placement.hoop) {
+      seen.Add(camera, kHoopPoint);
+      seen.Add(camera, kHoopPoint + Vec3(0, kBoardAbove, 0));
+    }
     world().ForEach<CharacterRig>([&](CharacterRig& rig) {
       const Object& root = rig.object();
       if (!root.Get<Opponent>() && !root.Get<PlayerController>()) return;
