@@ -158,10 +158,10 @@ TEST(Framing, TheContestsDunkFillsThePictureWithTheHoopInIt) {
   }
 }
 
-// The play stands on the lower part of the picture, over no wide band of bare court, on every
-// shape: in the serial-shot, dunk and shot levels, the lowest feet on the court come within a fifth
-// of the picture's height from its lower edge while the level plays on by itself, and none of the
-// serial shooters stands at the edge of the picture.
+// Once the level starts, the play stands on the lower part of the picture, over no wide band of
+// bare court, on every shape: in the serial-shot, dunk and shot levels, the lowest feet on the
+// court come within a fifth of the picture's height from its lower edge while the level plays on by
+// itself, and none of the serial shooters stands at the edge of the picture.
 TEST(Framing, ThePlayStandsOnTheLowerPartOfThePictureOnAnyShape) {
   for (const char* type : {"SerialShot", "Dunk", "Shot"}) {
     for (const glm::ivec2 size :
@@ -170,6 +170,9 @@ TEST(Framing, ThePlayStandsOnTheLowerPartOfThePictureOnAnyShape) {
                                                "Dunk Mode Active": false}})",
                                            type),
                      .size = size});
+      // The menu's buttons lie over the lower part of the picture: it keeps the level's own pose.
+      play.Run("until StartGame\nwait 2");
+      EXPECT_TRUE(LevelOf(play).virtualCamera->aimAt.empty()) << type;
       StartLevel(play);
       play.Wait(3);
       const Camera& camera = *Camera::Main(play.world());

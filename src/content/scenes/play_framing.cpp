@@ -37,8 +37,12 @@ class PlayFraming final : public Component {
     Camera* camera = Camera::Main(world());
     if (camera == nullptr) return;
     if (!resting_) resting_ = camera->fieldOfView;
+    // The menu's buttons lie over the lower part of the picture until the first start.
+    started_ = started_ || level->isGameStarted;
     const SeenSpan seen = Seen(*camera);
-    if (level->bonusMode != BonusMode::kNone || seen.empty()) return LetGo(follower, *camera);
+    if (!started_ || level->bonusMode != BonusMode::kNone || seen.empty()) {
+      return LetGo(follower, *camera);
+    }
     follower.aimAt = {AimForPlay(*camera, seen, placement)};
     follower.shift = placement.shift;
     aiming_ = true;
@@ -77,6 +81,7 @@ class PlayFraming final : public Component {
 
   std::optional<float> resting_;
   bool aiming_ = false;
+  bool started_ = false;
 };
 
 }  // namespace
