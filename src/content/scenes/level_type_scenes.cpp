@@ -128,7 +128,7 @@ void BuildSerialShotScene(World& world) {
   // would let it come, each shows clear of the others.
   AddPlayFraming(
       level,
-      {.belowFeet = 0.16F, .beside = 0.3F, .across = true, .hoop = false, .shift = {0, 3, 0}});
+      {.belowFeet = 0.16F, .beside = 0.38F, .across = true, .hoop = false, .shift = {0, 3, 0}});
   for (int look = 0; look < RivalLookCount(world); ++look) {
     level.enemyTypes.push_back(
         Rival<SerialShooterController>({.look = look, .ball = Carries::kLeft, .graph = "cart"}));

@@ -22,8 +22,10 @@ constexpr float kAimDistance = 10;
 // The board's top above the rim, and how high a figure's root may be and count as on the ground.
 constexpr float kBoardAbove = 1.35F;
 constexpr float kOnTheGround = 0.6F;
-// How far it may close in from the level's own angle, and how fast: seconds to nine tenths.
+// How far it may close in on the level's own angle or widen it, and how fast: seconds to nine
+// tenths.
 constexpr float kClosestShare = 0.7F;
+constexpr float kWidestShare = 1.12F;
 constexpr float kZoomSeconds = 0.6F;
 
 class PlayFraming final : public Component {
@@ -47,8 +49,8 @@ class PlayFraming final : public Component {
     follower.shift = placement.shift;
     aiming_ = true;
     if (!placement.across) return;
-    const float wanted =
-        std::clamp(DegreesToHold(*camera, seen, placement), *resting_ * kClosestShare, *resting_);
+    const float wanted = std::clamp(DegreesToHold(*camera, seen, placement),
+                                    *resting_ * kClosestShare, *resting_ * kWidestShare);
     const float share = 1 - std::pow(0.1F, clock().realDelta() / kZoomSeconds);
     camera->fieldOfView += (wanted - camera->fieldOfView) * share;
   }
@@ -62,7 +64,7 @@ class PlayFraming final : public Component {
     aiming_ = false;
   }
 
-  // The hoop, and the feet and heads of the player and the rivals who stand on the court.
+  // The hoop, the floor under the player and the rivals, and the heads of those on the ground.
   SeenSpan Seen(const Camera& camera) const {
     SeenSpan seen;
     if (placement.hoop) {
@@ -72,9 +74,10 @@ class PlayFraming final : public Component {
     world().ForEach<CharacterRig>([&](CharacterRig& rig) {
       const Object& root = rig.object();
       if (!root.Get<Opponent>() && !root.Get<PlayerController>()) return;
-      if (!root.shown() || root.position().y > kOnTheGround) return;
-      seen.Add(camera, root.position());
-      seen.Add(camera, TopOfHead(rig));
+      if (!root.shown()) return;
+      // A leaper keeps his place in the picture by the floor under him.
+      seen.Add(camera, root.position() * Vec3(1, 0, 1));
+      if (root.position().y < kOnTheGround) seen.Add(camera, TopOfHead(rig));
     });
     return seen;
   }

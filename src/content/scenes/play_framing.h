@@ -43,7 +43,8 @@ float DegreesToHold(const Camera& camera, const SeenSpan& seen, const PlayPlacem
 // Turns the level's camera from the pose the level gives it, so that the play (the hoop and
 // everyone on the ground) stands on the lower part of the picture rather than over bare court, and
 // never goes up under the counters, on every shape of screen. With `across` it also closes in on
-// the play, never wider than the level's own angle. It lets go while a bonus mode has the scene.
+// the play, or widens a little past the level's own angle to hold it. It lets go while a bonus mode
+// has the scene.
 void AddPlayFraming(GameController& level, PlayPlacement placement = {});
 
 }  // namespace rimguard
