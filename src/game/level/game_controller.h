@@ -96,6 +96,8 @@ class GameController final : public GameComponent {
 
   // The saved level when the scene was loaded.
   int levelNumber() const { return level_; }
+  // What this level owns, uses, counts and pays: its scene's row, taken when the level is built.
+  const LevelDescription& type() const { return *type_; }
   bool hasEnded() const { return isLevelCompleted || isGameOver; }
   // Jumps and blocks cost energy.
   bool usesEnergy() const;
@@ -217,6 +219,7 @@ class GameController final : public GameComponent {
   void Celebrate();
 
   int level_ = 0;
+  const LevelDescription* type_ = &DescriptionOf(static_cast<int>(Scene::kNormal));
   bool isGameStarted_ = false;
   bool isLevelCompleted_ = false;
   bool isGameOver_ = false;

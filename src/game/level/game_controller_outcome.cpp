@@ -41,7 +41,7 @@ void ReportAttacks(const GameController& level, const AttackReport& names, int t
 }  // namespace
 
 bool GameController::usesEnergy() const {
-  return tuning().useIncrementalUpgradeMode && levelType().upgradesPlay;
+  return tuning().useIncrementalUpgradeMode && type().upgradesPlay;
 }
 
 int GameController::neededBlocks() const { return Rising(tuning().neededBlockCountArray, level_); }
@@ -78,8 +78,8 @@ void GameController::Cheer() {
 
 void GameController::ShowBlockText(Vec3 position) {
   blockBurst.SpawnAt(world(), position);
-  const int earning = levelType().paysEachBlock ? kHalloweenBlockEarning
-                                                : std::max(tuning().additionBlockEarning, 1);
+  const int earning =
+      type().paysEachBlock ? kHalloweenBlockEarning : std::max(tuning().additionBlockEarning, 1);
   Text& text = BlockText.SpawnAt(world(), position);
   text.text = fmt::format("+{}", earning);
   Object& sign = text.object();
@@ -100,7 +100,7 @@ void GameController::Basket() {
 
 void GameController::GameOver(std::string_view failReason) {
   const bool canFail =
-      levelType().tally != Tally::kMachine ||
+      type().tally != Tally::kMachine ||
       (tuning().canFailOnBallMachine && failReason == fail_reason::kInsufficientBlock);
   if (canFail && Lose()) hub().GameOver(failReason);
 }
@@ -134,7 +134,7 @@ bool GameController::Lose() {
 
 void GameController::LevelCompleted() {
   if (hasEnded()) return;
-  if (!levelType().inLevelOrder) {
+  if (!type().inLevelOrder) {
     CompleteHalloweenLevel();
     return;
   }
@@ -148,7 +148,7 @@ void GameController::LevelCompleted() {
 }
 
 bool GameController::HasEnoughBlocks() const {
-  const Tally tally = levelType().tally;
+  const Tally tally = type().tally;
   if (!tuning().activateBallCounter || tally == Tally::kBoss || isTutorial) return true;
   if (tally != Tally::kMachine) return BlockCount >= neededBlocks();
   return !tuning().canFailOnBallMachine ||
@@ -156,7 +156,7 @@ bool GameController::HasEnoughBlocks() const {
 }
 
 void GameController::ReportCounts() {
-  switch (levelType().tally) {
+  switch (type().tally) {
     case Tally::kDunks: ReportAttacks(*this, kDunkReport, tuning().DunkerLevelBallCount); break;
     case Tally::kShots:
       ReportAttacks(*this, kShotReport, tuning().inGameShotLevelTotalBallCount);
@@ -166,7 +166,7 @@ void GameController::ReportCounts() {
     case Tally::kBoss:
       analytics().Event("level_faul_count", level_,
                         {{"Made Fauls Count", FaulCount}, {"Allowed Fauls Count", allowedFouls()}});
-      ReportBlocks(levelType().tally == Tally::kBoss ? tuning().ballCountInBossLevel : enemyCount);
+      ReportBlocks(type().tally == Tally::kBoss ? tuning().ballCountInBossLevel : enemyCount);
   }
 }
 

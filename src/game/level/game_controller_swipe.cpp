@@ -44,7 +44,7 @@ void GameController::FinishSwipe(Vec2 stroke) {
   drawFinished_ = true;
   // The camera sees +x on its left.
   const Vec2 direction = glm::normalize(Vec2(-stroke.x, stroke.y));
-  if (levelType().attack == Attack::kShots) {
+  if (type().attack == Attack::kShots) {
     player->Shoot(direction);
   } else {
     player->Jump(direction);

@@ -41,7 +41,7 @@ void RewardedShooterController::OnEnable() {
 void RewardedShooterController::SetUp() {
   player = level().player;
   TakeOverScene(*this, BonusMode::kShot, shooterController());
-  if (levelType().attack != Attack::kNone) {
+  if (level().type().attack != Attack::kNone) {
     player->object().SetRotation(Yaw(-90));
     level().CutCameraTo({15, 205, 0}, {12.5F, 3.3F, -4});
   }

@@ -58,7 +58,7 @@ float EnemiesController::TakeShooterLocation() {
 
 Sequence EnemiesController::WaitForLevelStart() {
   co_await Until([this] { return level().isGameStarted; });
-  quests().SetPlayedLevelOfType(levelType().scene);
+  quests().SetPlayedLevelOfType(level().type().scene);
   handlerSequence_ = Run(HandleTurn());
 }
 

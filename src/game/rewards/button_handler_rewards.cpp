@@ -181,7 +181,7 @@ void ButtonHandler::GiveSecondChance() {
 void ButtonHandler::GiveSkipLevel() {
   skipLevelPanel->Hide();
   const int skipped = saved().level();
-  if (levelType().offersBoss) {
+  if (level().type().offersBoss) {
     saved().Increment(key::kCurrentBossIndex);
     saved().Save();
   } else if (Remainder(skipped, tuning().inGameItemLevelRepetition) == 0 &&
