@@ -16,6 +16,7 @@ class AudioSource;
 class CameraBrain;
 class EnemiesController;
 class EnergyBarController;
+class GamePlayPanelController;
 class Hoop;
 class ParticleSystem;
 class PlayerController;
@@ -55,6 +56,12 @@ class GameController final : public GameComponent {
   Ref<EnergyBarController> energyBar;
   Ref<SwipeLine> line;
   Ref<Object> handCursor;
+  // The hub's panels that play shows and hides: the in-level panel, the level's end, the main menu
+  // and the upgrades.
+  Ref<Object> gamePlayPanel;
+  Ref<Object> levelCompletedPanel;
+  Ref<Object> startPanel;
+  Ref<Object> upgradePanel;
   Template<Text> BlockText;
   // The pickups: an item of a kind, by its code, and the key or chest of the other levels.
   Template<Object, MainCategories, int> inGameItem;
@@ -99,6 +106,8 @@ class GameController final : public GameComponent {
   // What this level owns, uses, counts and pays: its scene's row, taken when the level is built.
   const LevelDescription& type() const { return *type_; }
   bool hasEnded() const { return isLevelCompleted || isGameOver; }
+  // The in-level panel's counters and reactions.
+  GamePlayPanelController& playPanel() const;
   // Jumps and blocks cost energy.
   bool usesEnergy() const;
   int neededBlocks() const;

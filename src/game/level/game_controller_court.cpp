@@ -82,7 +82,7 @@ void GameController::ChangeHoops() {
     if (ScheduleForNextLevel(key::kChristmasModeLevel, key::kIsChristmasModeLevelSaved)) {
       saved().SetBool(key::kChristmasThemeActive, true);
     }
-    hub().startPanel->Get<StartPanelController>()->ActivateChristmasTheme();
+    startPanel->Get<StartPanelController>()->ActivateChristmasTheme();
     ShowHoop(kChristmasHoop);
   } else if (christmasMode == kChristmasPanelOnly) {
     ScheduleForNextLevel(key::kChristmasModeLevel, key::kIsChristmasModeLevelSaved);

@@ -15,6 +15,10 @@
 #include "game/shell/button_handler.h"
 
 namespace rimguard {
+
+GamePlayPanelController& GameController::playPanel() const {
+  return *gamePlayPanel->Get<GamePlayPanelController>();
+}
 namespace {
 
 constexpr int kHearts = 3;
@@ -52,7 +56,7 @@ void GameController::Faul() {
   hub().VibrateNope();
   SetLine();
   ++FaulCount_;
-  hub().playPanel().Faul();
+  playPanel().Faul();
   FaulSound->Play();
   CollideSound->Play();
   if (usesEnergy()) energyBar->ResetEnergy();
@@ -66,7 +70,7 @@ void GameController::Block(Vec3 blockPosition) {
   if (usesEnergy()) energyBar->UseEnergy(tuning().blockEnergyLoss);
   hub().VibrateNope();
   ++BlockCount_;
-  hub().playPanel().ActivateBlockText();
+  playPanel().ActivateBlockText();
   BlockSound->Play();
   Cheer();
 }
@@ -94,7 +98,7 @@ void GameController::Basket() {
   BasketSound->Play();
   DisappointSound->Play();
   if (!tuning().activateHeartCounter) return;
-  hub().playPanel().DeactivateHeartImage();
+  playPanel().DeactivateHeartImage();
   if (++heartCount_ >= kHearts) GameOver(fail_reason::kHearthEnded);
 }
 
@@ -183,7 +187,7 @@ void GameController::CompleteHalloweenLevel() {
                     {{"Made Blocks Count", BlockCount}, {"Total Shot Count", kHalloweenShots}});
   hub().VibrateNope();
   RewardedLevelCompleted();
-  SwitchPanel(*hub().gamePlayPanel, *hub().levelCompletedPanel);
+  SwitchPanel(*gamePlayPanel, *levelCompletedPanel);
 }
 
 void GameController::LevelCompletedActions() { Win(true); }

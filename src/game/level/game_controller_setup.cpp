@@ -153,7 +153,7 @@ std::optional<float> GameController::UpgradedPlayerHeight() const {
 void GameController::SetPlayerHeight() {
   const std::optional<float> height = UpgradedPlayerHeight();
   if (!height) return;
-  const Object* panel = hub().upgradePanel.get();
+  const Object* panel = upgradePanel.get();
   if (panel != nullptr && panel->shown()) {
     const Ref<Object>& visual = panel->Get<UpgradePanelController>()->currentCharacterVisual;
     if (visual) visual->SetLocalScale(*height);

@@ -17,7 +17,7 @@ constexpr Vec2 kHandCursorOffset{-10, -60};
 
 void GameController::OnUpdate() {
   const Pointer& pointer = world().Shared<Input>().pointer();
-  if (pointer.pressed && hub().gamePlayPanel->shown()) isGameStarted_ = true;
+  if (pointer.pressed && gamePlayPanel->shown()) isGameStarted_ = true;
   if (!isTutorial) HandleSwipe(pointer);
   if (isRecording) {
     handCursor->SetShown(line->drawing());

@@ -140,7 +140,7 @@ Sequence RewardedShooterController::ShotLevelEnded(bool won) {
     analytics().Event("shot_level_failed", saved().level());
   }
   co_await Seconds(1);
-  SwitchPanel(*hub().gamePlayPanel, *hub().levelCompletedPanel);
+  SwitchPanel(*level().gamePlayPanel, *level().levelCompletedPanel);
 }
 
 }  // namespace rimguard

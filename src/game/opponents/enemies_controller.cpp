@@ -163,7 +163,7 @@ void EnemiesController::ForEachUncommitted(void (Opponent::*reset)()) {
 }
 
 void EnemiesController::SecondChance() {
-  GamePlayPanelController& panel = hub().playPanel();
+  GamePlayPanelController& panel = level().playPanel();
   level().GiveSecondChance(tuning().activateHeartCounter);
   if (tuning().activateFoul) {
     panel.foulCount = 0;

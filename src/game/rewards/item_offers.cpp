@@ -15,23 +15,23 @@ using A = ArrayController;
 
 const std::array<ItemOffer, 6> kItemOffers{{
     {MainCategories::Player, "Character", "Player", "Player Name", "RW_SpecialOffer",
-     &Hub::characterRewardPanel, &Hub::bossWillShown, &Quests::SetUnlockedPlayerCount, 12, 13,
+     &HubPanels::characterRewardPanel, &Hub::bossWillShown, &Quests::SetUnlockedPlayerCount, 12, 13,
      nullptr, &R::inGameCharacterOrder, 18, 12, &A::bossRestartedIndices},
     {MainCategories::Sneaker, "Sneaker", "Sneaker", "Sneaker Name", "RW_IngameOffer",
-     &Hub::sneakerRewardPanel, &Hub::sneakerWillShown, &Quests::SetUnlockedSneakerCount, 6, 7,
+     &HubPanels::sneakerRewardPanel, &Hub::sneakerWillShown, &Quests::SetUnlockedSneakerCount, 6, 7,
      &Hub::isSneakerLevel, &R::inGameSneakerOrder, 12, 6, &A::sneakerRestartedIndices},
-    {MainCategories::Hat, "Hat", "Hat", "Hat Name", "RW_IngameOffer", &Hub::hatRewardPanel,
+    {MainCategories::Hat, "Hat", "Hat", "Hat Name", "RW_IngameOffer", &HubPanels::hatRewardPanel,
      &Hub::hatWillShown, &Quests::SetUnlockedHatCount, 2, 2, &Hub::isHatLevel, &R::inGameHatOrder,
      5, 0, &A::hatRestartedIndices},
     {MainCategories::Sleeve, "Sleeve", "Sleeve", "Sleeve Name", "RW_IngameOffer",
-     &Hub::sleeveRewardPanel, &Hub::sleeveWillShown, &Quests::SetUnlockedSleeveCount, 5, 5,
+     &HubPanels::sleeveRewardPanel, &Hub::sleeveWillShown, &Quests::SetUnlockedSleeveCount, 5, 5,
      &Hub::isSleeveLevel, &R::inGameSleeveOrder, 5, 0, &A::sleeveRestartedIndices},
-    {MainCategories::Bag, "Bag", "Bag", "Bag Name", "RW_IngameOffer", &Hub::bagRewardPanel,
+    {MainCategories::Bag, "Bag", "Bag", "Bag Name", "RW_IngameOffer", &HubPanels::bagRewardPanel,
      &Hub::bagWillShown, &Quests::SetUnlockedBagCount, 4, 4, &Hub::isBagLevel, &R::inGameBagOrder,
      5, 0, &A::bagRestartedIndices},
-    {MainCategories::Ball, "Ball", "Ball", "Ball Name", "RW_IngameOffer", &Hub::ballRewardPanel,
-     &Hub::ballWillShown, &Quests::SetUnlockedBallCount, 10, 11, &Hub::isBallLevel,
-     &R::inGameBallOrder, 12, 6, &A::ballRestartedIndices},
+    {MainCategories::Ball, "Ball", "Ball", "Ball Name", "RW_IngameOffer",
+     &HubPanels::ballRewardPanel, &Hub::ballWillShown, &Quests::SetUnlockedBallCount, 10, 11,
+     &Hub::isBallLevel, &R::inGameBallOrder, 12, 6, &A::ballRestartedIndices},
 }};
 
 }  // namespace

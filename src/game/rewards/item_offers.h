@@ -9,6 +9,7 @@
 namespace rimguard {
 
 class ButtonHandler;
+struct HubPanels;
 class DailyTasksAndAchievementsController;
 
 // An item that a level offers after the win, for a video: one row a kind.
@@ -20,7 +21,7 @@ struct ItemOffer {
   // Names the item in the claim's analytics.
   std::string_view nameParameter;
   std::string_view claimEvent;
-  Ref<Object> ButtonHandler::*panel;
+  Ref<Object> HubPanels::*panel;
   // Due after the level-end payout.
   bool ButtonHandler::*willShown;
   void (DailyTasksAndAchievementsController::*countUnlock)();
