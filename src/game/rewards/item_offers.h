@@ -10,6 +10,7 @@ namespace rimguard {
 
 class ButtonHandler;
 struct HubPanels;
+struct PendingPanels;
 class DailyTasksAndAchievementsController;
 
 // An item that a level offers after the win, for a video: one row a kind.
@@ -23,7 +24,7 @@ struct ItemOffer {
   std::string_view claimEvent;
   Ref<Object> HubPanels::*panel;
   // Due after the level-end payout.
-  bool ButtonHandler::*willShown;
+  bool PendingPanels::*willShown;
   void (DailyTasksAndAchievementsController::*countUnlock)();
   // Shop tabs to open on.
   int tabAfterClaim;

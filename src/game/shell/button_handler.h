@@ -18,7 +18,7 @@ class UpgradePanelController;
 // The hub: every level scene has one. It routes the saved level to its scene, runs the level's
 // life around the play itself, switches between panels and pays what videos earn. Buttons are
 // bound to its operations, which are in one file a topic.
-class ButtonHandler final : public GameComponent, private HubPanels {
+class ButtonHandler final : public GameComponent, private HubPanels, private PendingPanels {
  public:
   // Off in scenes that stand outside the level order: they are neither routed nor recorded.
   bool passLevel = true;
@@ -42,14 +42,6 @@ class ButtonHandler final : public GameComponent, private HubPanels {
   bool playerCollectedInGameCollectable = false;
   bool playerCollectedKey = false;
   bool playerCollectedChest = false;
-  bool chestPanelWillShown = false;
-  // Item reward panels still due after the level-end payout, in the order they are shown.
-  bool bossWillShown = false;
-  bool sneakerWillShown = false;
-  bool hatWillShown = false;
-  bool sleeveWillShown = false;
-  bool bagWillShown = false;
-  bool ballWillShown = false;
 
   // Start-up and routing.
   void ChangeLevel();

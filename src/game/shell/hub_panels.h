@@ -59,4 +59,16 @@ struct HubPanels {
   Ref<Object> trendPanel;
 };
 
+// What the level's end has yet to show after its payout: the key chest, and the item reward panels
+// in the order they are shown.
+struct PendingPanels {
+  bool chestPanelWillShown = false;
+  bool bossWillShown = false;
+  bool sneakerWillShown = false;
+  bool hatWillShown = false;
+  bool sleeveWillShown = false;
+  bool bagWillShown = false;
+  bool ballWillShown = false;
+};
+
 }  // namespace rimguard
