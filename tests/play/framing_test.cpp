@@ -161,7 +161,8 @@ TEST(Framing, TheContestsDunkFillsThePictureWithTheHoopInIt) {
 // Once the level starts, the play stands on the lower part of the picture, over no wide band of
 // bare court, on every shape: in the serial-shot, dunk and shot levels, the lowest feet on the
 // court come within a fifth of the picture's height from its lower edge while the level plays on by
-// itself, and none of the serial shooters stands at the edge of the picture.
+// itself, none of the serial shooters stands at the edge of the picture, and the rim they all aim
+// at stays in it.
 TEST(Framing, ThePlayStandsOnTheLowerPartOfThePictureOnAnyShape) {
   for (const char* type : {"SerialShot", "Dunk", "Shot"}) {
     for (const glm::ivec2 size :
@@ -190,6 +191,9 @@ TEST(Framing, ThePlayStandsOnTheLowerPartOfThePictureOnAnyShape) {
         }
       });
       EXPECT_LT(lowest / screen.y, 0.2F) << type << " " << size.x << "x" << size.y;
+      const Vec3 rim = camera.WorldToCanvas(kHoopPoint);
+      EXPECT_TRUE(rim.z > 0 && rim.x > 0 && rim.x < screen.x && rim.y > 0 && rim.y < screen.y)
+          << type << " " << size.x << "x" << size.y;
     }
   }
 }

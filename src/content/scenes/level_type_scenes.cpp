@@ -124,11 +124,9 @@ void BuildSerialShotScene(World& world) {
   queue.fixedSpots = {
       {4.7F, 0.09672403F, 0.85F}, {4.7F, 0.09672403F, -1.25F}, {3.1F, 0.09672403F, -0.25F}};
   AddSerialShooterMarks(queue);
-  // The shooters stand in depth on the line of sight; from higher up, and closer in than the hoop
-  // would let it come, each shows clear of the others.
-  AddPlayFraming(
-      level,
-      {.belowFeet = 0.16F, .beside = 0.38F, .across = true, .hoop = false, .shift = {0, 3, 0}});
+  // The shooters stand in depth on the line of sight; from higher up each shows apart from the
+  // others, with the hoop they shoot at still in the picture.
+  AddPlayFraming(level, {.belowFeet = 0.16F, .beside = 0.3F, .across = true, .shift = {0, 6, 0}});
   for (int look = 0; look < RivalLookCount(world); ++look) {
     level.enemyTypes.push_back(
         Rival<SerialShooterController>({.look = look, .ball = Carries::kLeft, .graph = "cart"}));

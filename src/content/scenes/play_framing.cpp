@@ -25,7 +25,7 @@ constexpr float kOnTheGround = 0.6F;
 // How far it may close in on the level's own angle or widen it, and how fast: seconds to nine
 // tenths.
 constexpr float kClosestShare = 0.7F;
-constexpr float kWidestShare = 1.12F;
+constexpr float kWidestShare = 1.6F;
 constexpr float kZoomSeconds = 0.6F;
 
 class PlayFraming final : public Component {
@@ -67,10 +67,8 @@ class PlayFraming final : public Component {
   // The hoop, the floor under the player and the rivals, and the heads of those on the ground.
   SeenSpan Seen(const Camera& camera) const {
     SeenSpan seen;
-    if (placement.hoop) {
-      seen.Add(camera, kHoopPoint);
-      seen.Add(camera, kHoopPoint + Vec3(0, kBoardAbove, 0));
-    }
+    seen.Add(camera, kHoopPoint);
+    seen.Add(camera, kHoopPoint + Vec3(0, kBoardAbove, 0));
     world().ForEach<CharacterRig>([&](CharacterRig& rig) {
       const Object& root = rig.object();
       if (!root.Get<Opponent>() && !root.Get<PlayerController>()) return;

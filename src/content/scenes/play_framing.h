@@ -23,9 +23,6 @@ struct PlayPlacement {
   float beside = 0.2F;
   // Whether the middle of the play is also brought to the middle of the picture's width.
   bool across = false;
-  // Whether the hoop must be in the picture too; without it, the picture may close in on the
-  // players.
-  bool hoop = true;
   // Metres that the camera moves from the level's own pose, in the world's frame, to see play that
   // stands in depth from a side. Only the level's framing uses it.
   Vec3 shift{0};
