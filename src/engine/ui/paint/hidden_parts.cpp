@@ -52,11 +52,11 @@ float AreaOf(const Box& box) {
   return size.x * size.y;
 }
 
-Box BoundsOf(const Polygon& polygon) {
-  Box bounds{Vec2(polygon[0].position), Vec2(polygon[0].position)};
-  for (const UiVertex& corner : polygon) {
-    bounds = {glm::min(bounds.min, Vec2(corner.position)),
-              glm::max(bounds.max, Vec2(corner.position))};
+Box BoundsOf(const UiVertex* corners, std::size_t count) {
+  Box bounds{Vec2(corners[0].position), Vec2(corners[0].position)};
+  for (std::size_t i = 1; i < count; ++i) {
+    bounds = {glm::min(bounds.min, Vec2(corners[i].position)),
+              glm::max(bounds.max, Vec2(corners[i].position))};
   }
   return bounds;
 }
@@ -69,7 +69,7 @@ std::vector<Polygon> Outside(const std::vector<Polygon>& polygons, const Box& ho
     if (!polygon.empty()) outside.push_back(std::move(polygon));
   };
   for (const Polygon& polygon : polygons) {
-    if (AreaOf(Intersection(BoundsOf(polygon), hole)) < least) {
+    if (AreaOf(Intersection(BoundsOf(polygon.data(), polygon.size()), hole)) < least) {
       keep(polygon);
       continue;
     }
@@ -129,17 +129,32 @@ void DrawList::DropHidden() {
   if (unitsPerPixel <= 0) return;
   const float least = kLeastPixels * unitsPerPixel * unitsPerPixel;
   std::vector<Box> hiders;
-  std::vector<Shown> shown;
+  // What is left of the pieces that hiders cut, from the last piece to the first.
+  std::vector<Shown> left;
+  std::vector<char> cut(pieces.size(), 0);
   for (std::size_t piece = pieces.size(); piece-- > 0;) {
-    const auto first = vertices.begin() + pieces[piece].firstVertex;
-    std::vector<Polygon> parts{Polygon(first, first + pieces[piece].count)};
-    for (const Box& hider : hiders) parts = Outside(parts, hider, least);
-    for (Polygon& part : parts) shown.push_back({piece, std::move(part)});
     const Piece& drawn = pieces[piece];
+    const UiVertex* corners = &vertices[drawn.firstVertex];
+    const Box bounds = BoundsOf(corners, drawn.count);
+    std::vector<Polygon> parts;
+    for (std::size_t hider = 0; hider < hiders.size() && AreaOf(bounds) >= least; ++hider) {
+      if (AreaOf(Intersection(bounds, hiders[hider])) < least) continue;
+      if (std::exchange(cut[piece], 1) == 0) parts.emplace_back(corners, corners + drawn.count);
+      parts = Outside(parts, hiders[hider], least);
+      if (parts.empty()) break;
+    }
+    for (Polygon& part : parts) left.push_back({piece, std::move(part)});
     if (drawn.opaque && AreaOf(drawn.whole) >= least) hiders.push_back(drawn.whole);
   }
-  if (hiders.empty()) return;
-  std::reverse(shown.begin(), shown.end());
+  if (std::find(cut.begin(), cut.end(), 1) == cut.end()) return;
+  std::reverse(left.begin(), left.end());
+  std::vector<Shown> shown;
+  auto next = left.begin();
+  for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+    const auto corners = vertices.begin() + pieces[piece].firstVertex;
+    if (cut[piece] == 0) shown.push_back({piece, Polygon(corners, corners + pieces[piece].count)});
+    for (; next != left.end() && next->piece == piece; ++next) shown.push_back(std::move(*next));
+  }
   Refill(*this, shown);
 }
 
