@@ -27,6 +27,15 @@ void Attach(GLuint program, GLenum stage, const std::string& path, std::string_v
   glDeleteShader(shader);
 }
 
+// A linked program needs its stages no more; a driver frees their sources and compiled forms only
+// once nothing holds them, and a software renderer keeps those in the process's memory.
+void DetachStages(GLuint program) {
+  std::array<GLuint, 2> stages{};
+  GLsizei count = 0;
+  glGetAttachedShaders(program, stages.size(), &count, stages.data());
+  for (GLsizei i = 0; i < count; ++i) glDetachShader(program, stages[i]);
+}
+
 }  // namespace
 
 Program::Program(std::string_view name, std::string_view prelude) : id_(glCreateProgram()) {
@@ -37,6 +46,7 @@ Program::Program(std::string_view name, std::string_view prelude) : id_(glCreate
 
   GLint linked = GL_TRUE;
   glGetProgramiv(id_, GL_LINK_STATUS, &linked);
+  if (linked == GL_TRUE) DetachStages(id_);
   if (linked == GL_TRUE || !glIsProgram(id_)) return;
   std::array<char, 1024> log{};
   glGetProgramInfoLog(id_, log.size(), nullptr, log.data());
