@@ -8,10 +8,12 @@ uniform vec4 fog;
 
 in vec4 albedo;
 in vec4 shadowPointAndDepth;
-#ifdef TEXTURED
+// Switches that hold for a whole drawing, tested here rather than compiled in: a driver keeps each
+// variant of a program that it has linked.
+uniform bool textured;
+uniform bool shadowed;
 uniform sampler2D pattern;
 in vec2 texturePoint;
-#endif
 #ifdef SHINY
 uniform vec2 glossAndRim;
 in vec4 normalAndGlow;
@@ -24,7 +26,7 @@ out vec4 pixel;
 
 // How much of the sun arrives. Shadows fade out towards the edge of the map.
 float Unshaded() {
-#ifdef SHADOWED
+  if (!shadowed) return 1.0;
   const vec3 along = vec3(0.9, 0.45, 0.0) / SHADOW_MAP_SIZE;
   const vec3 across = vec3(-along.y, along.x, 0.0);
   vec3 at = shadowPointAndDepth.xyz;
@@ -33,9 +35,6 @@ float Unshaded() {
   vec3 fromMiddle = abs(at - 0.5);
   float edge = max(fromMiddle.x, max(fromMiddle.y, fromMiddle.z));
   return mix(lit, 1.0, clamp((edge - 0.44) * 18.0, 0.0, 1.0));
-#else
-  return 1.0;
-#endif
 }
 
 #ifdef SHINY
@@ -55,10 +54,10 @@ vec3 Shade(vec3 base) { return base * (fillAndSun.rgb + sunColor * (fillAndSun.a
 
 void main() {
   vec4 base = albedo;
-#ifdef TEXTURED
-  vec4 texel = texture(pattern, texturePoint);
-  base *= vec4(ToLinear(texel.rgb), texel.a);
-#endif
+  if (textured) {
+    vec4 texel = texture(pattern, texturePoint);
+    base *= vec4(ToLinear(texel.rgb), texel.a);
+  }
   float haze = shadowPointAndDepth.w * fog.a;
   vec3 seen = mix(fog.rgb, ToScreen(Shade(base.rgb) + emission), exp(-haze * haze));
   pixel = vec4(seen * base.a, base.a);

@@ -17,26 +17,22 @@ namespace rimguard {
 namespace {
 
 // The variants of the mesh shader, in the order of kFeatureNames.
-enum Feature : unsigned {
-  kSkinned = 1,
-  kCrowd = 2,
-  kTextured = 4,
-  kShiny = 8,
-  kShadowed = 16,
-  kDepthOnly = 32
-};
-constexpr std::array kFeatureNames = {"SKINNED", "CROWD",    "TEXTURED",
-                                      "SHINY",   "SHADOWED", "DEPTH_ONLY"};
+// Whether a drawing is textured or shadowed is a uniform of each.
+enum Feature : unsigned { kSkinned = 1, kCrowd = 2, kShiny = 4, kDepthOnly = 8 };
+constexpr std::array kFeatureNames = {"SKINNED", "CROWD", "SHINY", "DEPTH_ONLY"};
 constexpr int kShadowUnit = 1;
 
 unsigned ShapeFeatures(const DrawItem& item) {
   return (item.boneRowCount > 0 ? kSkinned : 0U) | (item.material->crowdBob > 0 ? kCrowd : 0U);
 }
 
-unsigned SurfaceFeatures(const Material& material, const Camera& camera) {
+unsigned SurfaceFeatures(const Material& material) {
   const bool shiny = !material.unlit && (material.gloss > 0 || material.rim > 0);
-  const bool shadowed = !material.unlit && material.receivesShadow && camera.shadowDistance > 0;
-  return (material.texture ? kTextured : 0U) | (shiny ? kShiny : 0U) | (shadowed ? kShadowed : 0U);
+  return shiny ? kShiny : 0U;
+}
+
+bool Shadowed(const Material& material, const Camera& camera) {
+  return !material.unlit && material.receivesShadow && camera.shadowDistance > 0;
 }
 
 Vec3 Linear(Color color) { return glm::pow(Channels(color), Vec3(2.2F)); }
@@ -130,9 +126,10 @@ void MeshPass::DrawLit(const View& view, bool seeThrough) {
   for (const DrawItem& item : list_.items()) {
     const Material& material = *item.material;
     if (material.seeThrough() != seeThrough || !frustum.Touches(item.worldBounds)) continue;
-    gl::Program& program = ProgramFor(ShapeFeatures(item) | SurfaceFeatures(material, view.camera));
+    gl::Program& program = ProgramFor(ShapeFeatures(item) | SurfaceFeatures(material));
     if (std::exchange(inUse, &program) != &program) SetLight(program, view);
     SetMaterial(program, material);
+    program.Set("shadowed", Shadowed(material, view.camera) ? 1 : 0);
     Submit(program, item, view);
   }
 }
@@ -144,8 +141,7 @@ void MeshPass::WarmLit(bool seeThrough) {
     mesh.indices = {0, 1, 2};
     speck_ = Upload(mesh);
   }
-  const gl::Texture2d texture({.size = {1, 1}, .mipmaps = true, .repeats = true});
-  texture.Bind();
+  plain_.Bind();
   shadowMap_.texture().Bind(kShadowUnit);
   for (unsigned features = 0; features < kDepthOnly; ++features) {
     // A crowd is never skinned, and what fades is neither: a driver keeps each variant it has
@@ -203,8 +199,12 @@ void MeshPass::SetMaterial(gl::Program& program, const Material& material) {
   program.Set("emission", Linear(material.emission));
   program.Set("glossAndRim", Vec2(material.gloss, material.rim));
   program.Set("unlit", material.unlit ? 1.0F : 0.0F);
-  if (!material.texture) return;
-  textures_.Get(material.texture, [&] { return Upload(*material.texture); }).Bind();
+  program.Set("textured", material.texture ? 1 : 0);
+  if (material.texture) {
+    textures_.Get(material.texture, [&] { return Upload(*material.texture); }).Bind();
+  } else {
+    plain_.Bind();
+  }
 }
 
 void MeshPass::Submit(gl::Program& program, const DrawItem& item, const View& view,
