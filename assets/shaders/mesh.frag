@@ -8,12 +8,14 @@ uniform vec4 fog;
 
 in vec4 albedo;
 in vec4 shadowPointAndDepth;
-// Switches that hold for a whole drawing, tested here rather than compiled in: a driver keeps each
-// variant of a program that it has linked.
-uniform bool textured;
+// Tested here rather than compiled in, since a driver keeps each variant of a program that it has
+// linked. A software renderer runs both sides of such a test, so the texture stays compiled in:
+// sampling one for nothing made every frame a tenth slower.
 uniform bool shadowed;
+#ifdef TEXTURED
 uniform sampler2D pattern;
 in vec2 texturePoint;
+#endif
 #ifdef SHINY
 uniform vec2 glossAndRim;
 in vec4 normalAndGlow;
@@ -54,10 +56,10 @@ vec3 Shade(vec3 base) { return base * (fillAndSun.rgb + sunColor * (fillAndSun.a
 
 void main() {
   vec4 base = albedo;
-  if (textured) {
-    vec4 texel = texture(pattern, texturePoint);
-    base *= vec4(ToLinear(texel.rgb), texel.a);
-  }
+#ifdef TEXTURED
+  vec4 texel = texture(pattern, texturePoint);
+  base *= vec4(ToLinear(texel.rgb), texel.a);
+#endif
   float haze = shadowPointAndDepth.w * fog.a;
   vec3 seen = mix(fog.rgb, ToScreen(Shade(base.rgb) + emission), exp(-haze * haze));
   pixel = vec4(seen * base.a, base.a);

@@ -46,7 +46,9 @@ uniform float unlit;
 
 out vec4 albedo;
 out vec4 shadowPointAndDepth;
+#ifdef TEXTURED
 out vec2 texturePoint;
+#endif
 #ifdef SHINY
 out vec4 normalAndGlow;
 out vec3 toEye;
@@ -76,7 +78,9 @@ void main() {
   // A lamp carries further through the fog than a wall does.
   float fogDepth = gl_Position.w * (1.0 - 0.6 * ownLight * ownLight * ownLight);
   shadowPointAndDepth = vec4(shadowPoint * 0.5 + 0.5, fogDepth);
+#ifdef TEXTURED
   texturePoint = uv;
+#endif
 #ifdef SHINY
   normalAndGlow = vec4(facing, ownLight);
   toEye = eye - point.xyz;

@@ -16,10 +16,10 @@
 namespace rimguard {
 namespace {
 
-// The variants of the mesh shader, in the order of kFeatureNames.
-// Whether a drawing is textured or shadowed is a uniform of each.
-enum Feature : unsigned { kSkinned = 1, kCrowd = 2, kShiny = 4, kDepthOnly = 8 };
-constexpr std::array kFeatureNames = {"SKINNED", "CROWD", "SHINY", "DEPTH_ONLY"};
+// The variants of the mesh shader, in the order of kFeatureNames. Whether a drawing is shadowed is
+// a uniform of each.
+enum Feature : unsigned { kSkinned = 1, kCrowd = 2, kTextured = 4, kShiny = 8, kDepthOnly = 16 };
+constexpr std::array kFeatureNames = {"SKINNED", "CROWD", "TEXTURED", "SHINY", "DEPTH_ONLY"};
 constexpr int kShadowUnit = 1;
 
 unsigned ShapeFeatures(const DrawItem& item) {
@@ -28,7 +28,7 @@ unsigned ShapeFeatures(const DrawItem& item) {
 
 unsigned SurfaceFeatures(const Material& material) {
   const bool shiny = !material.unlit && (material.gloss > 0 || material.rim > 0);
-  return shiny ? kShiny : 0U;
+  return (material.texture ? kTextured : 0U) | (shiny ? kShiny : 0U);
 }
 
 bool Shadowed(const Material& material, const Camera& camera) {
@@ -141,7 +141,8 @@ void MeshPass::WarmLit(bool seeThrough) {
     mesh.indices = {0, 1, 2};
     speck_ = Upload(mesh);
   }
-  plain_.Bind();
+  const gl::Texture2d texture({.size = {1, 1}, .mipmaps = true, .repeats = true});
+  texture.Bind();
   shadowMap_.texture().Bind(kShadowUnit);
   for (unsigned features = 0; features < kDepthOnly; ++features) {
     // A crowd is never skinned, and what fades is neither: a driver keeps each variant it has
@@ -199,12 +200,8 @@ void MeshPass::SetMaterial(gl::Program& program, const Material& material) {
   program.Set("emission", Linear(material.emission));
   program.Set("glossAndRim", Vec2(material.gloss, material.rim));
   program.Set("unlit", material.unlit ? 1.0F : 0.0F);
-  program.Set("textured", material.texture ? 1 : 0);
-  if (material.texture) {
-    textures_.Get(material.texture, [&] { return Upload(*material.texture); }).Bind();
-  } else {
-    plain_.Bind();
-  }
+  if (!material.texture) return;
+  textures_.Get(material.texture, [&] { return Upload(*material.texture); }).Bind();
 }
 
 void MeshPass::Submit(gl::Program& program, const DrawItem& item, const View& view,

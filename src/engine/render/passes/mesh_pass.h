@@ -49,8 +49,6 @@ class MeshPass {
   std::map<unsigned, std::optional<gl::Program>> programs_;
   Uploads<Mesh, gl::Geometry> meshes_;
   Uploads<Texture, gl::Texture2d> textures_;
-  // Bound where a material has no texture, so that a driver meets the sampler it compiled for.
-  gl::Texture2d plain_{{.size = {1, 1}, .mipmaps = true, .repeats = true}};
   // What the warming draws.
   std::unique_ptr<gl::Geometry> speck_;
 };
