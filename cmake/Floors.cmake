@@ -48,7 +48,26 @@ function(check_game_includes name folders reaching allowed)
   add_dependencies(game ${name}_includes)
 endfunction()
 
+# Adds a step to the game's build that fails where a rule other than the hub's own files reaches
+# the hub's panels through `panels()`: the rules get their references from the scene builder.
+function(check_hub_panels)
+  file(GLOB_RECURSE checked CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/game/*.h
+       ${PROJECT_SOURCE_DIR}/src/game/*.cpp)
+  list(FILTER checked EXCLUDE REGEX "/button_handler[^/]*$")
+  set(stamp ${PROJECT_BINARY_DIR}/hub_panels.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} "-Dfiles=${checked}" -Dstamp=${stamp} -P
+            ${PROJECT_SOURCE_DIR}/cmake/HubPanels.cmake
+    DEPENDS ${checked} ${PROJECT_SOURCE_DIR}/cmake/HubPanels.cmake
+    COMMENT "Checking that the rules take no panel from the hub"
+    VERBATIM)
+  add_custom_target(hub_panels DEPENDS ${stamp})
+  add_dependencies(game hub_panels)
+endfunction()
+
 function(check_game_folders)
   check_game_includes(common common "shell|level|opponents|modes|rewards|shop" "")
   check_game_includes(play "level;opponents;modes" "rewards|shop" "${play_may_include}")
+  check_hub_panels()
 endfunction()

@@ -34,7 +34,7 @@ TEST(Christmas, TheChristmasLookHidesTheShopAndFeverIcons) {
     };
     Playtest play(options);
     play.Run("ads finish\nuntil ClaimFeverMode");
-    const auto& menu = *play.game().hub->startPanel->Get<StartPanelController>();
+    const auto& menu = *play.game().hub->panels().startPanel->Get<StartPanelController>();
     ASSERT_THAT(menu.plainLookIcons, SizeIs(2));
     for (const Ref<Object>& icon : menu.plainLookIcons) EXPECT_EQ(icon->shownSelf(), !theme);
   }

@@ -46,7 +46,7 @@ TEST(DunkContest, AWindmillGradedZeroOneTwoScoresTwentyOneAndWinsTheFirstThreeRo
     play.Run("until OpenDunkContestPanel\ntap OpenDunkContestPanel\ntap OpenDunk:3");
     EXPECT_TRUE(play.IsShown("gamePlayPanel"));
     // Over play, the round's points stand beside its title.
-    const Object& target = *play.game().hub->playPanel().dunkChallangeTarget;
+    const Object& target = *play.game().level->playPanel().dunkChallangeTarget;
     EXPECT_TRUE(target.shown());
     EXPECT_EQ(target.children()[0]->Get<Text>()->text, std::to_string(15 + 3 * round));
     EXPECT_THAT(play.ShownTexts(), testing::Contains("Dunk Contest"));

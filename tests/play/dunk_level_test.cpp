@@ -120,7 +120,7 @@ TEST(DunkLevel, TheOfferCanBeDeclinedOnlyAfterItsDelay) {
 TEST(DunkLevel, TheOfferNamesTheMovesInTurn) {
   Playtest play(DunkOffer());
   play.Until("dunkLevelPanel");
-  Object& offer = *play.game().hub->dunkLevelPanel;
+  Object& offer = *play.game().hub->panels().dunkLevelPanel;
   std::vector<std::string> prompts;
   for (int opening = 0; opening < 5; ++opening) {
     offer.Show();

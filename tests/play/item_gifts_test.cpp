@@ -90,7 +90,7 @@ TEST(ItemGifts, AGiftRevealsItsKindUpToTheItemGiven) {
     const std::string_view shownKey = Category(reveal.kind).shownKey;
     play.saved().SetBools(shownKey, std::vector<bool>(play.saved().GetBools(shownKey).size()));
     play.saved().SetInt(reveal.counterKey, reveal.counter);
-    (*play.game().hub.*OfferOf(reveal.kind).panel)
+    (play.game().hub->panels().*OfferOf(reveal.kind).panel)
         ->Get<ItemRewardPanelController>()
         ->MakeAllShownUntilCurrent();
     const std::vector<bool> shown = play.saved().GetBools(shownKey);

@@ -138,7 +138,7 @@ TEST(Level, ASecondChanceGivesTheHeartsBack) {
   StartLevel(play);
   ASSERT_TRUE(play.WaitFor([&] { return LevelOf(play).isGameOver; }));
   EXPECT_THAT(play.EventsNamed("level_failed"), ElementsAre(HasSubstr("Hearth Ended")));
-  const GamePlayPanelController& panel = play.game().hub->playPanel();
+  const GamePlayPanelController& panel = play.game().level->playPanel();
   const auto hearts = [&] {
     int shown = 0;
     for (const Object* heart : panel.HeartImages->children()) shown += heart->shownSelf() ? 1 : 0;

@@ -128,7 +128,7 @@ TEST(MainMenu, TheStoryAndTheContestLocksFollowTheLevel) {
   EXPECT_TRUE(play.CanPress("OpenThreePointContestOfferPanel"));
   EXPECT_FALSE(play.CanPress("OpenDunkContestPanel"));
   // The locked contest's name is greyed; the open one's keeps its colour.
-  const auto& menu = *play.game().hub->startPanel->Get<StartPanelController>();
+  const auto& menu = *play.game().hub->panels().startPanel->Get<StartPanelController>();
   EXPECT_FLOAT_EQ(menu.dunkContestButton.label->color.g, 0.48235294F);
   EXPECT_FLOAT_EQ(menu.threePointContestButton.label->color.g, 1);
 }
@@ -136,12 +136,12 @@ TEST(MainMenu, TheStoryAndTheContestLocksFollowTheLevel) {
 TEST(InLevelPanel, APauseInTheMiddleOfACallLeavesNothingStuckOnScreen) {
   Playtest play({.tuning = Tuning()});
   play.Run("until startPanel\ntap StartGame");
-  play.game().hub->playPanel().Faul();
-  play.game().hub->playPanel().ActivateBlockText();
+  play.game().level->playPanel().Faul();
+  play.game().level->playPanel().ActivateBlockText();
   play.Run("wait 0.2\ntap PauseGame\nwait 1\ntap ResumeGame\nwait 1");
   EXPECT_THAT(play.ShownTexts(), Contains("1/3"));
   EXPECT_THAT(play.ShownTexts(), Not(Contains("FOUL!")));
-  EXPECT_FALSE(play.game().hub->playPanel().BlockText->object().shown());
+  EXPECT_FALSE(play.game().level->playPanel().BlockText->object().shown());
 }
 
 TEST(LevelCompleted, EitherChoicePaysOnceAndLeadsToTheNextLevel) {
@@ -210,7 +210,7 @@ TEST(InLevelPanel, ItsBallIconsCountTheNeededBlocksAndFillAsTheyAreMade) {
   for (const Case& level : cases) {
     Playtest play({.tuning = level.tuning});
     play.Run("ads none\nuntil StartGame\ntap StartGame");
-    const GamePlayPanelController& panel = play.game().hub->playPanel();
+    const GamePlayPanelController& panel = play.game().level->playPanel();
     const auto shownIcons = [&] {
       int shown = 0;
       for (const Object* icon : panel.BallImages->children()) shown += icon->shownSelf() ? 1 : 0;

@@ -46,7 +46,7 @@ TEST(Pickups, TheKeyChestTakesAllTheSavedKeysButOnlyAsItsBoxesPay) {
                  .tuning = NormalLevels()});
   const auto openChest = [&play] {
     play.Until("startPanel");
-    play.game().hub->startPanel->Hide();
+    play.game().hub->panels().startPanel->Hide();
     play.game().hub->OpenKeyChest();
     play.Wait(0.5);
   };

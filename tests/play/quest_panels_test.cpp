@@ -161,7 +161,7 @@ TEST(QuestPanels, TheChestsTitleBurstCardAndCollectEachHaveTheirPlace) {
       if (text.text == "Bronze Chest") title = RectOf(*text.object().parent()).frame().Bounds();
     });
     float burst = -1e4F;
-    auto& opening = *play.game().hub->openChestPanel->Get<OpenChestPanelController>();
+    auto& opening = *play.game().hub->panels().openChestPanel->Get<OpenChestPanelController>();
     play.WaitFor([&] {
       if (const ChestModel* chest = world.First<ChestModel>())
         burst = std::max(burst, TopOfTheBurst(world, *chest));
@@ -299,8 +299,10 @@ TEST(QuestPanels, EachRowShowsWhatItsOwnQuestPays) {
   Playtest play(options);
   OpenQuests(play);
   std::vector<std::string_view> pictures;
-  for (const QuestTab& tab :
-       play.game().hub->dailyQuestsPanel->Get<DailyQuestsPanelController>()->DailyQuestsTabs) {
+  for (const QuestTab& tab : play.game()
+                                 .hub->panels()
+                                 .dailyQuestsPanel->Get<DailyQuestsPanelController>()
+                                 ->DailyQuestsTabs) {
     pictures.push_back(tab.rewardPicture->sprite.icon);
   }
   EXPECT_THAT(pictures, ElementsAre("key", "gem", "key", "key", "gem"));
@@ -319,7 +321,8 @@ TEST(QuestPanels, TheSilverChestBeatsOnlyOnceTheBarIsFull) {
     Playtest play(DoneQuests());
     play.saved().SetInt(key::kCompletedDailyQuestCount, claimed);
     OpenQuests(play);
-    const auto& panel = *play.game().hub->dailyQuestsPanel->Get<DailyQuestsPanelController>();
+    const auto& panel =
+        *play.game().hub->panels().dailyQuestsPanel->Get<DailyQuestsPanelController>();
     const Object& chest = panel.silverChest->object();
     const float before = chest.localScale().x;
     play.Wait(0.3);

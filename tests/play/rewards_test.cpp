@@ -222,14 +222,14 @@ std::vector<Offer> Offers() {
        {.level = 3, .tuning = NormalLevels()},
        [](Playtest& play) {
          play.Until("startPanel");
-         play.game().hub->startPanel->Hide();
+         play.game().hub->panels().startPanel->Hide();
          play.game().hub->OpenKeyChest();
          play.Run(
              "wait 0.5\ntap OpenChest:0\ntap OpenChest:1\ntap OpenChest:2\nuntil ClaimMoreKeys 2");
        },
        [](Playtest& play, std::string_view mode) {
          play.Run("wait 0.2\ntap OpenChest:3");
-         const auto& chest = *play.game().hub->chestPanel->Get<ChestPanelController>();
+         const auto& chest = *play.game().hub->panels().chestPanel->Get<ChestPanelController>();
          EXPECT_EQ(chest.openedButtonCount, Paid(mode) ? 4 : 3);
          if (!Paid(mode)) play.Run("until CloseChestPanel 6");
        }},
@@ -281,12 +281,12 @@ namespace rimguard {
 namespace {
 
 ChestPanelController& KeyChest(Playtest& play) {
-  return *play.game().hub->chestPanel->Get<ChestPanelController>();
+  return *play.game().hub->panels().chestPanel->Get<ChestPanelController>();
 }
 
 void OpenKeyChest(Playtest& play) {
   play.Until("startPanel");
-  play.game().hub->startPanel->Hide();
+  play.game().hub->panels().startPanel->Hide();
   play.game().hub->OpenKeyChest();
   play.Wait(0.5);
 }
@@ -354,7 +354,7 @@ TEST(KeyChest, TheNinthBoxLeavesOnceAndTheNextChestIsFresh) {
   play.Run("wait 0.5\ntap CloseMarket\nwait 0.5");
   EXPECT_THAT(play.ShownPanels(), ElementsAre("levelCompletedPanel"));
 
-  play.game().hub->levelCompletedPanel->Hide();
+  play.game().hub->panels().levelCompletedPanel->Hide();
   play.game().hub->OpenKeyChest();
   play.Wait(0.5);
   EXPECT_EQ(KeyChest(play).remainingKey, 3);
@@ -460,7 +460,8 @@ TEST(MultiplierBars, EveryClaimStandsOnScreenAboveTheNoThanks) {
     Playtest play(
         {.level = 4, .tuning = NormalLevels(R"("Use Dynamic Reward Bar": true)"), .size = size});
     Win(play);
-    auto& panel = *play.game().hub->levelCompletedPanel->Get<LevelCompletedPanelController>();
+    auto& panel =
+        *play.game().hub->panels().levelCompletedPanel->Get<LevelCompletedPanelController>();
     using Choice = RewardBars::Choice;
     // The panel's buttons begin with those of the plain claim and the two bars.
     const std::pair<Choice, int> claims[] = {

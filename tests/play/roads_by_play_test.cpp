@@ -47,8 +47,8 @@ bool LeapInto(Playtest& play, std::string_view tag) {
 bool WinByPlay(Playtest& play) {
   Bot bot(play.world());
   return play.WaitFor([&] {
-    if (play.game().hub->levelCompletedPanel->shown()) return true;
-    if (play.game().hub->gamePlayPanel->shown()) bot.Act();
+    if (play.game().hub->panels().levelCompletedPanel->shown()) return true;
+    if (play.game().hub->panels().gamePlayPanel->shown()) bot.Act();
     return false;
   });
 }
@@ -92,14 +92,14 @@ TEST(RoadsByPlay, AThirdKeyLeaptIntoOpensTheKeyChestAfterTheWin) {
   ASSERT_TRUE(LeapInto(play, "InGameKey"));
   Bot bot(play.world());
   ASSERT_TRUE(play.WaitFor([&] {
-    if (play.game().hub->gamePlayPanel->shown()) bot.Act();
-    return play.game().hub->chestPanel->shown();
+    if (play.game().hub->panels().gamePlayPanel->shown()) bot.Act();
+    return play.game().hub->panels().chestPanel->shown();
   }));
   const int gems = play.saved().gems();
   play.Run("wait 0.5\nads finish\ntap OpenChest:4\ntap OpenChest:0\ntap OpenChest:8");
   play.Run("until ClaimMoreKeys 2\ntap ClaimMoreKeys\ntap OpenChest:1\ntap OpenChest:2");
   play.Run("tap OpenChest:3\nwait 1");
-  EXPECT_TRUE(play.game().hub->chestPanel->Get<ChestPanelController>()->bestRewardEarned);
+  EXPECT_TRUE(play.game().hub->panels().chestPanel->Get<ChestPanelController>()->bestRewardEarned);
   EXPECT_GT(play.saved().gems(), gems);
   play.Run("until CloseChestPanel 8\ntap CloseChestPanel\nuntil CloseMarket 3\nwait 0.5");
   play.Run("tap CloseMarket\nuntil levelCompletedPanel 3");

@@ -43,7 +43,7 @@ PlaytestOptions WithGems(int gems, std::string_view tuning = "") {
 }
 
 MarketController& Shop(Playtest& play) {
-  return *play.game().hub->marketPanel->Get<MarketController>();
+  return *play.game().hub->panels().marketPanel->Get<MarketController>();
 }
 
 int Owned(Playtest& play, MainCategories category) {
@@ -482,7 +482,7 @@ TEST(Shop, AClaimOpensTheHatsOnTheirVideoPage) {
   play.Until("OpenMarket");
   play.game().market.openPanelNumber = 2;
   play.game().market.comingFromClaim = true;
-  play.game().hub->marketPanel->Show();
+  play.game().hub->panels().marketPanel->Show();
   play.Wait(1);
   EXPECT_EQ(Shop(play).pages[kHatPager], 1);
   EXPECT_FALSE(play.game().market.comingFromClaim);

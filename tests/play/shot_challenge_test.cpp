@@ -59,7 +59,7 @@ TEST(ShotChallenge, TheOfferNamesTheSpotsInTurn) {
       {.level = 2,
        .tuning = R"({"new_level_order_version_1_77": "Normal", "rewarded_order": "Shot"})"});
   play.Until("shotLevelPanel");
-  Object& offer = *play.game().hub->shotLevelPanel;
+  Object& offer = *play.game().hub->panels().shotLevelPanel;
   std::vector<std::string> prompts;
   for (int opening = 0; opening < 8; ++opening) {
     offer.Show();

@@ -35,7 +35,7 @@ TEST(StartScreen, ASaleCountsDownAndANewNumberNeverCutsARunningOneShort) {
          .now = fmt::format("2026-03-{:02}T{:02}:00:00", 1 + start.hours / 24, start.hours % 24),
          .saveFile = save});
     play.Run("until startPanel\nwait 1.5");
-    EXPECT_EQ(play.game().hub->discountPanel->shown(), !start.left.empty());
+    EXPECT_EQ(play.game().hub->panels().discountPanel->shown(), !start.left.empty());
     if (!start.left.empty()) {
       EXPECT_THAT(play.ShownTexts(), Contains(start.left));
     }

@@ -57,7 +57,7 @@ TEST(UpgradePanel, TheLastHeightCanBeBoughtAndThenItIsMaxed) {
   EXPECT_EQ(play.saved().GetInt(key::kHeightIncrementalLevel), 23);
   EXPECT_FALSE(play.CanPress("UpgradeHeight"));
   // Finished, it keeps its colours, as the menu's finished upgrades do.
-  const auto& upgrades = *play.game().hub->upgradePanel->Get<UpgradePanelController>();
+  const auto& upgrades = *play.game().hub->panels().upgradePanel->Get<UpgradePanelController>();
   EXPECT_FALSE(upgrades.buttons[UpgradePanelController::kHeight].button->greysOut);
   EXPECT_TRUE(play.IsShown("CloseUpgradePanel"));
   play.Run("tap CloseUpgradePanel\nwait 0.3");
@@ -101,7 +101,7 @@ namespace {
 TEST(UpgradePanel, ItsCharacterStandsAtTheHeightBought) {
   Playtest play(RichFromTheMenu(5));
   OpenFromTheMenu(play);
-  const auto& upgrades = *play.game().hub->upgradePanel->Get<UpgradePanelController>();
+  const auto& upgrades = *play.game().hub->panels().upgradePanel->Get<UpgradePanelController>();
   ASSERT_TRUE(upgrades.currentCharacterVisual);
   EXPECT_NEAR(upgrades.currentCharacterVisual->localScale().x, 1.3F, 1e-4F);
   play.Run("tap UpgradeHeight\nwait 0.2");

@@ -3,11 +3,11 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
 #include "game/common/saved_keys.h"
+#include "playtest/frame_stats.h"
 #include "services/built_in/json_preferences.h"
 #include "services/save/save_file.h"
 #include "services/threaded/background_save.h"
@@ -17,14 +17,6 @@ namespace {
 
 // Every drawn frame costs as much as a phone's, so only some are drawn.
 constexpr int kFramesPerDrawing = 3;
-
-template <class Work>
-double Milliseconds(Work work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-      .count();
-}
 
 // The stands full, the defender at his tallest and his energy at its largest.
 void TopUpgrades(SavedState& saved) {

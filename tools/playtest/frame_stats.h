@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -7,6 +8,15 @@
 #include "engine/render/renderer.h"
 
 namespace rimguard {
+
+// How long `work` takes on the wall clock, in milliseconds.
+template <class Work>
+double Milliseconds(Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
 
 // What the frames so far have cost. Its memory does not grow with the length of a run.
 class FrameStats {

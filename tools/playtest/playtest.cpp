@@ -1,7 +1,6 @@
 #include "playtest/playtest.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -53,14 +52,6 @@ class WatchedSave final : public SaveStore {
   SaveStore& save_;
   Watcher watcher_;
 };
-
-template <class Work>
-double Milliseconds(Work work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-      .count();
-}
 
 }  // namespace
 

@@ -12,44 +12,44 @@ namespace {
 
 struct NamedPanel {
   std::string_view name;
-  Ref<Object> ButtonHandler::*field;
+  Ref<Object> HubPanels::*field;
 };
 
 constexpr NamedPanel kPanels[] = {
-    {"startPanel", &ButtonHandler::startPanel},
-    {"settingsPanel", &ButtonHandler::settingsPanel},
-    {"gamePlayPanel", &ButtonHandler::gamePlayPanel},
-    {"pausePanel", &ButtonHandler::pausePanel},
-    {"levelCompletedPanel", &ButtonHandler::levelCompletedPanel},
-    {"gameOverPanel", &ButtonHandler::gameOverPanel},
-    {"secondChancePanel", &ButtonHandler::secondChancePanel},
-    {"skipLevelPanel", &ButtonHandler::skipLevelPanel},
-    {"rewardedGameOverPanel", &ButtonHandler::rewardedGameOverPanel},
-    {"upgradePanel", &ButtonHandler::upgradePanel},
-    {"marketPanel", &ButtonHandler::marketPanel},
-    {"dailyQuestsPanel", &ButtonHandler::dailyQuestsPanel},
-    {"achievementsPanel", &ButtonHandler::achievementsPanel},
-    {"chestPanel", &ButtonHandler::chestPanel},
-    {"openChestPanel", &ButtonHandler::openChestPanel},
-    {"characterRewardPanel", &ButtonHandler::characterRewardPanel},
-    {"sneakerRewardPanel", &ButtonHandler::sneakerRewardPanel},
-    {"hatRewardPanel", &ButtonHandler::hatRewardPanel},
-    {"sleeveRewardPanel", &ButtonHandler::sleeveRewardPanel},
-    {"bagRewardPanel", &ButtonHandler::bagRewardPanel},
-    {"ballRewardPanel", &ButtonHandler::ballRewardPanel},
-    {"dunkLevelPanel", &ButtonHandler::dunkLevelPanel},
-    {"shotLevelPanel", &ButtonHandler::shotLevelPanel},
-    {"threePointContestOfferPanel", &ButtonHandler::threePointContestOfferPanel},
-    {"threePointContestGameOverPanel", &ButtonHandler::threePointContestGameOverPanel},
-    {"dunkContestPanel", &ButtonHandler::dunkContestPanel},
-    {"dunkContestLevelCompletedPanel", &ButtonHandler::dunkContestLevelCompletedPanel},
-    {"dunkContestGameOverPanel", &ButtonHandler::dunkContestGameOverPanel},
-    {"christmasPanel", &ButtonHandler::christmasPanel},
-    {"christmasModePromptPanel", &ButtonHandler::christmasModePromptPanel},
-    {"hoopAndStickerPromptPanel", &ButtonHandler::hoopAndStickerPromptPanel},
-    {"noAdsAvailableObject", &ButtonHandler::noAdsAvailableObject},
-    {"discountPanel", &ButtonHandler::discountPanel},
-    {"trendPanel", &ButtonHandler::trendPanel},
+    {"startPanel", &HubPanels::startPanel},
+    {"settingsPanel", &HubPanels::settingsPanel},
+    {"gamePlayPanel", &HubPanels::gamePlayPanel},
+    {"pausePanel", &HubPanels::pausePanel},
+    {"levelCompletedPanel", &HubPanels::levelCompletedPanel},
+    {"gameOverPanel", &HubPanels::gameOverPanel},
+    {"secondChancePanel", &HubPanels::secondChancePanel},
+    {"skipLevelPanel", &HubPanels::skipLevelPanel},
+    {"rewardedGameOverPanel", &HubPanels::rewardedGameOverPanel},
+    {"upgradePanel", &HubPanels::upgradePanel},
+    {"marketPanel", &HubPanels::marketPanel},
+    {"dailyQuestsPanel", &HubPanels::dailyQuestsPanel},
+    {"achievementsPanel", &HubPanels::achievementsPanel},
+    {"chestPanel", &HubPanels::chestPanel},
+    {"openChestPanel", &HubPanels::openChestPanel},
+    {"characterRewardPanel", &HubPanels::characterRewardPanel},
+    {"sneakerRewardPanel", &HubPanels::sneakerRewardPanel},
+    {"hatRewardPanel", &HubPanels::hatRewardPanel},
+    {"sleeveRewardPanel", &HubPanels::sleeveRewardPanel},
+    {"bagRewardPanel", &HubPanels::bagRewardPanel},
+    {"ballRewardPanel", &HubPanels::ballRewardPanel},
+    {"dunkLevelPanel", &HubPanels::dunkLevelPanel},
+    {"shotLevelPanel", &HubPanels::shotLevelPanel},
+    {"threePointContestOfferPanel", &HubPanels::threePointContestOfferPanel},
+    {"threePointContestGameOverPanel", &HubPanels::threePointContestGameOverPanel},
+    {"dunkContestPanel", &HubPanels::dunkContestPanel},
+    {"dunkContestLevelCompletedPanel", &HubPanels::dunkContestLevelCompletedPanel},
+    {"dunkContestGameOverPanel", &HubPanels::dunkContestGameOverPanel},
+    {"christmasPanel", &HubPanels::christmasPanel},
+    {"christmasModePromptPanel", &HubPanels::christmasModePromptPanel},
+    {"hoopAndStickerPromptPanel", &HubPanels::hoopAndStickerPromptPanel},
+    {"noAdsAvailableObject", &HubPanels::noAdsAvailableObject},
+    {"discountPanel", &HubPanels::discountPanel},
+    {"trendPanel", &HubPanels::trendPanel},
 };
 
 }  // namespace
@@ -58,7 +58,7 @@ std::vector<std::string> Playtest::ShownPanels() {
   std::vector<std::string> names;
   if (!game().hub) return names;
   for (const NamedPanel& panel : kPanels) {
-    const Ref<Object>& object = *game().hub.*panel.field;
+    const Ref<Object>& object = game().hub->panels().*panel.field;
     if (object && object->shown()) names.emplace_back(panel.name);
   }
   return names;

@@ -21,7 +21,7 @@ void BuildAdvertFurniture(Object& canvas, ButtonHandler& hub) {
   style.iconBefore = "video";
   notice.Label("No video available", FaceOf({40, 20}), style);
   notice.node().name = "noAdsAvailableObject";
-  hub.noAdsAvailableObject = notice.Hidden();
+  hub.panels().noAdsAvailableObject = notice.Hidden();
 }
 
 }  // namespace rimguard

@@ -41,7 +41,7 @@ Offer AddOffer(const Panel& panel, Action claim, Action decline) {
 
 void BuildDunkOffer(Object& canvas, Hub& hub) {
   const Panel panel = AddPanel(canvas, "dunkLevelPanel", Backdrop::kShaded);
-  hub.dunkLevelPanel = panel.root;
+  hub.panels().dunkLevelPanel = panel.root;
   const Offer offer = AddOffer(panel, Bind("ClaimDunkLevel", hub, &Hub::ClaimDunkLevel),
                                Bind("LoseReward", hub, &Hub::LoseReward, "Dunk"));
   auto& controller = panel.root.node().Add<DunkLevelPanelController>();
@@ -53,7 +53,7 @@ void BuildDunkOffer(Object& canvas, Hub& hub) {
 
 void BuildShotOffer(Object& canvas, Hub& hub) {
   const Panel panel = AddPanel(canvas, "shotLevelPanel", Backdrop::kShaded);
-  hub.shotLevelPanel = panel.root;
+  hub.panels().shotLevelPanel = panel.root;
   const Offer offer = AddOffer(panel, Bind("ClaimShotLevel", hub, &Hub::ClaimShotLevel),
                                Bind("LoseReward", hub, &Hub::LoseReward, "Shot"));
   auto& controller = panel.root.node().Add<ShootLevelPanelController>();

@@ -92,7 +92,7 @@ Object& BuildFlyingKey(World& world) {
 void BuildOpenChestPanel(Object& canvas, Hub& hub, const RenderTexturePtr& view) {
   const Panel panel = AddPanel(canvas, "openChestPanel", Backdrop::kSolid);
   auto& opening = panel.root.node().Add<OpenChestPanelController>();
-  hub.openChestPanel = panel.root;
+  hub.panels().openChestPanel = panel.root;
   panel.body.Sunburst(At({0, kChestAboveTheMiddle}, Vec2(1300)), kSunYellow.WithAlpha(0.5F))
       .Pulsing();
   panel.body.View(At({0, kChestAboveTheMiddle}, Vec2(kChestPicture * kRoomForTheBurst)))
@@ -157,7 +157,7 @@ void AddBoxes(ChestPanelController& chest, const Widget& card) {
 void BuildChestPanel(Object& canvas, Hub& hub) {
   const Panel panel = AddPanel(canvas, "chestPanel", Backdrop::kSolid);
   auto& chest = panel.root.node().Add<ChestPanelController>();
-  hub.chestPanel = panel.root;
+  hub.panels().chestPanel = panel.root;
   const Widget card = panel.body.Dialog("Key Chest", {960, 1500}, hue::kGold);
   const Widget prize = card.Picture(WellPlate(40), At(anchor::kTop, {0, -230}, {420, 280}));
   prize.Label("BEST PRIZE", At(anchor::kTop, {0, -6}, {300, 50}), Lettering(40, kSunYellow));

@@ -65,7 +65,7 @@ void AddContestButton(Christmas& christmas, const Widget& column) {
 
 void BuildChristmasPanel(Object& canvas, ButtonHandler& hub) {
   const Panel panel = AddPanel(canvas, "christmasPanel", Backdrop::kDimmed);
-  hub.christmasPanel = panel.root;
+  hub.panels().christmasPanel = panel.root;
   auto& christmas = panel.root.node().Add<Christmas>();
   const Widget card = panel.body.Dialog("CHRISTMAS", {920, 1320}, hue::kRed);
   card.CloseButton(Bind("CloseChristmasPanel", hub, &Hub::CloseChristmasPanel));

@@ -80,7 +80,7 @@ DunkTypeButton AddMove(Moves& moves, const Widget& grid, int number) {
 
 void BuildMovePanel(Object& canvas, Hub& hub) {
   const Panel panel = AddPanel(canvas, "dunkContestPanel", Backdrop::kSolid);
-  hub.dunkContestPanel = panel.root;
+  hub.panels().dunkContestPanel = panel.root;
   auto& moves = panel.root.node().Add<Moves>();
   const Widget body = panel.body;
   body.IconButton("back", TopLeftButton(),
@@ -105,7 +105,7 @@ void BuildMovePanel(Object& canvas, Hub& hub) {
 
 void BuildRoundWonPanel(Object& canvas, Hub& hub) {
   const Panel panel = AddPanel(canvas, "dunkContestLevelCompletedPanel", Backdrop::kDimmed);
-  hub.dunkContestLevelCompletedPanel = panel.root;
+  hub.panels().dunkContestLevelCompletedPanel = panel.root;
   auto& won = panel.root.node().Add<Won>();
   const Widget card = panel.body.Dialog("ROUND WON!", {900, 1000}, hue::kGreen);
   card.Sunburst(At({0, 120}, Vec2(700)));
@@ -125,7 +125,7 @@ void BuildRoundWonPanel(Object& canvas, Hub& hub) {
 
 void BuildRoundLostPanel(Object& canvas, Hub& hub) {
   const Panel panel = AddPanel(canvas, "dunkContestGameOverPanel", Backdrop::kDimmed);
-  hub.dunkContestGameOverPanel = panel.root;
+  hub.panels().dunkContestGameOverPanel = panel.root;
   const Widget card = panel.body.Dialog("FAILED!", {880, 760}, hue::kRed);
   card.Icon("broken_heart", At({0, 90}, Vec2(260))).Rocking();
   card.PushButton({"TRY AGAIN", hue::kGreen}, At({0, -200}, {600, 170}),

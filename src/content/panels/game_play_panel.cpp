@@ -82,7 +82,7 @@ void BuildGamePlayPanel(Object& canvas, ButtonHandler& hub) {
   const Panel panel = AddPanel(canvas, "gamePlayPanel", Backdrop::kNone);
   const Widget& body = panel.body;
   auto& play = panel.root.node().Add<Controller>();
-  hub.gamePlayPanel = panel.root;
+  hub.panels().gamePlayPanel = panel.root;
 
   body.IconButton("pause", TopLeftButton(), Bind("PauseGame", hub, &ButtonHandler::PauseGame));
   play.retryButton = body.IconButton("restart", At(anchor::kTopLeft, {100, -256}, kIconButtonSize),

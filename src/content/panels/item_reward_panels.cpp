@@ -53,7 +53,7 @@ void BuildItemRewardPanel(Object& canvas, Hub& hub, const RenderTexturePtr& view
                           const ItemPanelLook& look) {
   const ItemOffer& offer = OfferOf(look.kind);
   const Panel panel = AddPanel(canvas, look.panelName, Backdrop::kDimmed);
-  hub.*offer.panel = panel.root;
+  hub.panels().*offer.panel = panel.root;
   ItemRewardPanelController& controller = ControllerFor(look.kind, panel.root.node());
   const MainCategories kind = look.kind;
   controller.visual = [kind](World& world, int code) -> Object& {

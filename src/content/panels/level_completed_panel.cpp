@@ -75,7 +75,7 @@ void AddHalloweenPieces(Controller& completed, const Widget& body, Hub& hub) {
 void BuildLevelCompletedPanel(Object& canvas, ButtonHandler& hub) {
   const Panel panel = AddPanel(canvas, "levelCompletedPanel", Backdrop::kShaded);
   auto& completed = panel.root.node().Add<Controller>();
-  hub.levelCompletedPanel = panel.root;
+  hub.panels().levelCompletedPanel = panel.root;
 
   AddHeading(completed, panel.body);
   completed.LevelStoryUI = AddCourtStory(panel.body, 700);

@@ -33,7 +33,7 @@ Widget AddGiveUp(const Widget& card, Hub& hub, const char* panelName) {
 
 void BuildSecondChancePanel(Object& canvas, Hub& hub) {
   const Panel panel = AddPanel(canvas, "secondChancePanel");
-  hub.secondChancePanel = panel.root;
+  hub.panels().secondChancePanel = panel.root;
   const Widget card =
       AddVerdict(panel, "Second Chance", hue::kPurple, "heart", "Get back in the game!");
   card.VideoButton("Continue", kMainButton, Bind("ClaimSecondChance", hub, &Hub::ClaimSecondChance))
@@ -44,7 +44,7 @@ void BuildSecondChancePanel(Object& canvas, Hub& hub) {
 
 void BuildSkipLevelPanel(Object& canvas, Hub& hub) {
   const Panel panel = AddPanel(canvas, "skipLevelPanel");
-  hub.skipLevelPanel = panel.root;
+  hub.panels().skipLevelPanel = panel.root;
   const Widget card = AddVerdict(panel, "So Close!", hue::kBlue, "skip", "Skip it, or try again?");
   card.VideoButton("Skip level", kMainButton, Bind("ClaimSkipLevel", hub, &Hub::ClaimSkipLevel))
       .Pulsing();
@@ -53,7 +53,7 @@ void BuildSkipLevelPanel(Object& canvas, Hub& hub) {
 
 void BuildGameOverPanel(Object& canvas, Hub& hub) {
   const Panel panel = AddPanel(canvas, "gameOverPanel");
-  hub.gameOverPanel = panel.root;
+  hub.panels().gameOverPanel = panel.root;
   AddVerdict(panel, "Game Over", hue::kRed, "broken_heart", "You'll stop them next time!")
       .PushButton({"Try again", hue::kGreen, "restart"}, kMainButton,
                   Bind("RestartGame", hub, &Hub::RestartGame))

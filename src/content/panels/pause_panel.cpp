@@ -7,7 +7,7 @@ namespace rimguard {
 void BuildPausePanel(Object& canvas, ButtonHandler& hub) {
   const Panel panel = AddPanel(canvas, "pausePanel");
   panel.root.node().Add<PausePanelController>();
-  hub.pausePanel = panel.root;
+  hub.panels().pausePanel = panel.root;
 
   constexpr Vec2 kExtraSize{230, 216};
   const Widget card = panel.body.Dialog("Paused", {840, 680});

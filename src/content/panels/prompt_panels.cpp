@@ -25,15 +25,15 @@ Widget AddPromptCard(const Panel& panel, std::string title, const Hue& hue, std:
 
 void BuildPromptPanels(Object& canvas, ButtonHandler& hub) {
   const Panel christmas = AddPanel(canvas, "christmasModePromptPanel", Backdrop::kShaded);
-  hub.christmasModePromptPanel = christmas.root;
+  hub.panels().christmasModePromptPanel = christmas.root;
   AddPromptCard(christmas, "Christmas!", hue::kRed, "santa",
                 "A snowy court, a dunk contest and presents!",
                 Bind("OpenChristmasModePromptPanel", hub, &Hub::OpenChristmasModePromptPanel))
       .CloseButton(Bind("CloseChristmasModePromptPanel", hub, &Hub::CloseChristmasModePromptPanel));
 
   const Panel items = AddPanel(canvas, "hoopAndStickerPromptPanel", Backdrop::kShaded);
-  hub.hoopAndStickerPromptPanel = items.root;
-  auto& menu = *hub.startPanel->Get<StartPanelController>();
+  hub.panels().hoopAndStickerPromptPanel = items.root;
+  auto& menu = *hub.panels().startPanel->Get<StartPanelController>();
   menu.newItemsPrompt = items.root;
   menu.newItemsCloseButton =
       AddPromptCard(items, "New items!", hue::kPurple, "shop",

@@ -70,7 +70,7 @@ void AddQuestBar(DailyQuestsPanelController& panel, const Widget& card) {
 void BuildDailyQuestsPanel(Object& canvas, Hub& hub) {
   const Panel panel = AddPanel(canvas, "dailyQuestsPanel", Backdrop::kSolid);
   auto& quests = panel.root.node().Add<DailyQuestsPanelController>();
-  hub.dailyQuestsPanel = panel.root;
+  hub.panels().dailyQuestsPanel = panel.root;
   const Widget card = panel.body.Dialog("Daily Quests", {960, 1640}, hue::kGreen);
   card.CloseButton(Bind("CloseDailyQuestsPanel", hub, &Hub::CloseDailyQuestsPanel));
   AddTabSwitch(card, true, Bind("ChangePanel", quests, &DailyQuestsPanelController::ChangePanel));
@@ -97,9 +97,9 @@ void BuildDailyQuestsPanel(Object& canvas, Hub& hub) {
 void BuildAchievementsPanel(Object& canvas, Hub& hub) {
   const Panel panel = AddPanel(canvas, "achievementsPanel", Backdrop::kSolid);
   auto& goals = panel.root.node().Add<AchievementsPanelController>();
-  hub.achievementsPanel = panel.root;
-  goals.dailyQuestsPanel = hub.dailyQuestsPanel;
-  hub.dailyQuestsPanel->Get<DailyQuestsPanelController>()->achievementsPanel = panel.root;
+  hub.panels().achievementsPanel = panel.root;
+  goals.dailyQuestsPanel = hub.panels().dailyQuestsPanel;
+  hub.panels().dailyQuestsPanel->Get<DailyQuestsPanelController>()->achievementsPanel = panel.root;
   const Widget card = panel.body.Dialog("Achievements", {960, 1640}, hue::kPurple);
   card.CloseButton(Bind("CloseAchievementsPanel", hub, &Hub::CloseAchievementsPanel));
   AddTabSwitch(card, false, Bind("ChangePanel", goals, &AchievementsPanelController::ChangePanel));

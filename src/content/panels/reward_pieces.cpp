@@ -147,8 +147,9 @@ Object& BuildPictureOf(World& world, ItemRef item, const std::string& name) {
   RectOf(picture.node()).anchorMax = {1, 1};
   auto& image = picture.View(At({0, 22}, Vec2(190))).Get<RawImage>();
   const Ref<ButtonHandler> hub = world.Shared<Game>().hub;
-  const MarketController* shop =
-      hub && hub->marketPanel ? hub->marketPanel->Get<MarketController>() : nullptr;
+  const MarketController* shop = hub && hub->panels().marketPanel
+                                     ? hub->panels().marketPanel->Get<MarketController>()
+                                     : nullptr;
   if (shop != nullptr && shop->pictures) shop->pictures->Show(image, item);
   // On dark glass, so that the name reads over a pale well and a bright box alike.
   const Place strip{

@@ -9,7 +9,7 @@ void BuildRewardedGameOverPanel(Object& canvas, ButtonHandler& hub) {
   using Hub = ButtonHandler;
   const Panel panel = AddPanel(canvas, "rewardedGameOverPanel", Backdrop::kShaded);
   auto& over = panel.root.node().Add<RewardedGameOverPanelController>();
-  hub.rewardedGameOverPanel = panel.root;
+  hub.panels().rewardedGameOverPanel = panel.root;
 
   const Widget heading = panel.body.Group(At(anchor::kTop, {0, -420}, Vec2(0)));
   heading.Icon("broken_heart", At({0, 170}, Vec2(200))).Bobbing();

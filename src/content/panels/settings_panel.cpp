@@ -41,7 +41,7 @@ void AddLinks(const Widget& row, ButtonHandler& hub) {
 void BuildSettingsPanel(Object& canvas, ButtonHandler& hub) {
   const Panel panel = AddPanel(canvas, "settingsPanel");
   auto& settings = panel.root.node().Add<Settings>();
-  hub.settingsPanel = panel.root;
+  hub.panels().settingsPanel = panel.root;
 
   const Widget card = panel.body.Dialog("Settings", {860, 820});
   const Widget column = card.Column(At({0, 80}, {700, 380}), 36, 0.5F);

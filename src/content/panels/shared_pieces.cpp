@@ -34,7 +34,7 @@ Widget WithVideoMark(const Widget& button) {
 Widget AddFeverButton(const Widget& parent, const Place& place, ButtonHandler& hub) {
   const Widget button = parent.Tile({"Fever", hue::kOrange, "fire"}, place,
                                     Bind("ClaimFeverMode", hub, &ButtonHandler::ClaimFeverMode));
-  hub.feverModeButtons.push_back(button);
+  hub.panels().feverModeButtons.push_back(button);
   return WithVideoMark(button).Hidden();
 }
 

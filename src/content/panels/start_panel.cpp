@@ -90,28 +90,28 @@ void AddChristmasIcon(Menu& menu, const Widget& tile, Sprite christmas) {
 
 void AddSaleTags(const Widget& slot, Hub& hub) {
   const Widget sale = slot.Group(At(anchor::kRight, {66, 26}, {160, 66})).Tilted(-8).Hidden();
-  hub.discountPanel = sale;
-  hub.discountCountdownText = sale.Picture(GlassPlate(), At({0, -50}, {160, 48}))
-                                  .Label("", Stretched({10, 6}), Lettering(32));
-  hub.greenSaleImage = sale.Picture(ChipPlate(hue::kGreen, 22));
-  hub.redSaleImage = sale.Picture(ChipPlate(hue::kRed, 22));
-  hub.discountText = sale.Label("", Stretched({10, 6}), Lettering(48));
-  hub.trendPanel = Widget(*hub.shopButton)
-                       .Badge("TREND", At(anchor::kTop, {6, 2}, {150, 52}), hue::kGold)
-                       .Tilted(-6)
-                       .Hidden();
+  hub.panels().discountPanel = sale;
+  hub.panels().discountCountdownText = sale.Picture(GlassPlate(), At({0, -50}, {160, 48}))
+                                           .Label("", Stretched({10, 6}), Lettering(32));
+  hub.panels().greenSaleImage = sale.Picture(ChipPlate(hue::kGreen, 22));
+  hub.panels().redSaleImage = sale.Picture(ChipPlate(hue::kRed, 22));
+  hub.panels().discountText = sale.Label("", Stretched({10, 6}), Lettering(48));
+  hub.panels().trendPanel = Widget(*hub.panels().shopButton)
+                                .Badge("TREND", At(anchor::kTop, {6, 2}, {150, 52}), hue::kGold)
+                                .Tilted(-6)
+                                .Hidden();
 }
 
 void AddShop(Menu& menu, const Widget& column, Hub& hub) {
   const Action open = Bind("OpenMarket", hub, &Hub::OpenMarket);
   const Widget slot = column.Group(Sized(kTileSize));
   const Widget shop = slot.Tile({"Shop", hue::kBlue, "shop"}, Sized(kTileSize), open);
-  hub.shopButton = Seasonal(menu, shop, hue::kGreen);
+  hub.panels().shopButton = Seasonal(menu, shop, hue::kGreen);
   AddChristmasIcon(menu, shop, IconSprite("gift"));
   // The shop's own bags in the season's purple, so that it is no second Halloween button.
-  hub.halloweenShopButton =
+  hub.panels().halloweenShopButton =
       slot.Tile({"Shop", hue::kPurple, "shop"}, Sized(kTileSize), open).Hidden();
-  Widget(*hub.halloweenShopButton)
+  Widget(*hub.panels().halloweenShopButton)
       .Icon("pumpkin", At(anchor::kTopLeft, {12, -12}, Vec2(72)))
       .Tilted(-12);
   AddSaleTags(slot, hub);
@@ -133,14 +133,14 @@ void AddLeftColumn(Menu& menu, const Widget& column, Hub& hub) {
   const Widget threePoint = column.Tile(
       {"3 Point", hue::kPurple, "target"}, Sized(kTileSize),
       Bind("OpenThreePointContestOfferPanel", hub, &Hub::OpenThreePointContestOfferPanel));
-  hub.startThreePointContestLevel = Seasonal(menu, threePoint, hue::kGreen);
+  hub.panels().startThreePointContestLevel = Seasonal(menu, threePoint, hue::kGreen);
   menu.threePointContestButton = Lockable(threePoint);
   menu.dunkContestButton =
       Lockable(column.Tile({"Dunk", hue::kRed, "trophy"}, Sized(kTileSize),
                            Bind("OpenDunkContestPanel", menu, &Menu::OpenDunkContestPanel)));
   menu.christmasButton = column.Tile({"Christmas", hue::kRed, "tree"}, Sized(kTileSize),
                                      Bind("OpenChristmasPanel", hub, &Hub::OpenChristmasPanel));
-  hub.startHalloweenLevel =
+  hub.panels().startHalloweenLevel =
       WithVideoMark(column.Tile({"Halloween", hue::kOrange, "pumpkin"}, Sized(kTileSize),
                                 Bind("ClaimHalloweenLevel", hub, &Hub::ClaimHalloweenLevel)));
   AddShop(menu, column, hub);
@@ -157,7 +157,7 @@ void BuildStartPanel(Object& canvas, ButtonHandler& hub) {
   const Panel panel = AddPanel(canvas, "startPanel", Backdrop::kNone);
   const Widget& body = panel.body;
   auto& menu = panel.root.node().Add<Menu>();
-  hub.startPanel = panel.root;
+  hub.panels().startPanel = panel.root;
 
   // It acts on the press, so that the touch that starts the level is already a swipe.
   constexpr Vec2 kPastSafeArea{-400, -400};

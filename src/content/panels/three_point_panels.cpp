@@ -20,7 +20,7 @@ constexpr std::array<std::string_view, 4> kRoundIcons = {"star", "medal", "crown
 
 void BuildRoundSelector(Object& canvas, Hub& hub) {
   const Panel panel = AddPanel(canvas, "threePointContestOfferPanel", Backdrop::kDimmed);
-  hub.threePointContestOfferPanel = panel.root;
+  hub.panels().threePointContestOfferPanel = panel.root;
   auto& rounds = panel.root.node().Add<Rounds>();
   // Low on the screen, so that the round to play lies in the lower half, within reach of a thumb.
   const Widget card = panel.body.Group(At(anchor::kBottom, {0, kSelectorLift}, kSelectorSize))
@@ -47,7 +47,7 @@ void BuildRoundSelector(Object& canvas, Hub& hub) {
 
 void BuildFailedPanel(Object& canvas, Hub& hub) {
   const Panel panel = AddPanel(canvas, "threePointContestGameOverPanel", Backdrop::kDimmed);
-  hub.threePointContestGameOverPanel = panel.root;
+  hub.panels().threePointContestGameOverPanel = panel.root;
   auto& failed = panel.root.node().Add<ContestFailedPanel>();
   const Widget card = panel.body.Dialog("3 POINT CONTEST", {880, 820}, hue::kRed);
   failed.failedText = card.Label("", At({0, 150}, {760, 110}), Lettering(78, kSunYellow));
@@ -66,8 +66,8 @@ void BuildFailedPanel(Object& canvas, Hub& hub) {
 
 // Under the title of the in-level panel.
 void AddCounters(Hub& hub) {
-  auto& play = hub.playPanel();
-  const Widget root(*hub.gamePlayPanel);
+  auto& play = *hub.panels().gamePlayPanel->Get<GamePlayPanelController>();
+  const Widget root(*hub.panels().gamePlayPanel);
   const Widget baskets = root.Counter("ball", At(anchor::kTop, {0, -260}, {300, 100})).Hidden();
   play.threePointContestModeOne = baskets;
   const Widget timed = root.Group(At(anchor::kTop, {0, -260}, {640, 100})).Hidden();

@@ -20,7 +20,7 @@ Sprite Circle(Color fill, float ring) {
 }  // namespace
 
 TutorialController& AddTutorialGuide(ButtonHandler& hub) {
-  const Widget panel(*hub.gamePlayPanel);
+  const Widget panel(*hub.panels().gamePlayPanel);
   const Widget overlay = panel.Picture({.fill = Color{0.05F, 0.07F, 0.2F, 0.45F}}, Stretched());
   overlay.node().Hide();
 

@@ -68,7 +68,7 @@ Object& BuildPreview(World& world, int code) {
 void BuildUpgradePanel(Object& canvas, ButtonHandler& hub, const RenderTexturePtr& view) {
   const Panel panel = AddPanel(canvas, "upgradePanel", Backdrop::kSolid);
   auto& upgrades = panel.root.node().Add<Upgrades>();
-  hub.upgradePanel = panel.root;
+  hub.panels().upgradePanel = panel.root;
   panel.body.Ribbon("Upgrades", At(anchor::kTop, {0, -230}, {640, 150}), hue::kPurple).PoppingIn();
   const Widget stage = panel.body.Group(At({0, 250}, {900, 900}));
   stage.Sunburst(Sized(Vec2(1000)), kWhite.WithAlpha(0.5F));

@@ -60,7 +60,7 @@ class ShotHint final : public GameComponent {
 };
 
 void AddShotHint(ButtonHandler& hub) {
-  const Widget panel(*hub.gamePlayPanel);
+  const Widget panel(*hub.panels().gamePlayPanel);
   const Widget area = panel.Group(Stretched());
   auto& hint = area.node().Add<ShotHint>();
   hint.hand = AddSwipeHint(area, At(anchor::kBottom, {-200, 420}, {360, 340}), 1, true).node();

@@ -15,6 +15,8 @@
 #include "game/common/layers.h"
 #include "game/level/make_transparent.h"
 #include "game/level/player_controller.h"
+#include "game/modes/dunk_contest_controller.h"
+#include "game/modes/three_point_contest_controller.h"
 #include "game/opponents/enemies_controller.h"
 #include "game/rewards/daily_tasks_and_achievements_controller.h"
 #include "game/shell/button_handler.h"
@@ -71,6 +73,22 @@ void AddConfetti(GameController& level) {
   }
 }
 
+// The panels that play shows and hides, as the hub has them.
+void LinkPlayPanels(GameController& level, const HubPanels& hub) {
+  level.gamePlayPanel = hub.gamePlayPanel;
+  level.levelCompletedPanel = hub.levelCompletedPanel;
+  level.startPanel = hub.startPanel;
+  level.upgradePanel = hub.upgradePanel;
+  Object& player = level.player->object();
+  auto& contest = *player.Get<DunkContestController>();
+  contest.dunkContestLevelCompletedPanel = hub.dunkContestLevelCompletedPanel;
+  contest.dunkContestGameOverPanel = hub.dunkContestGameOverPanel;
+  auto& threePoint = *player.Get<ThreePointContestController>();
+  threePoint.threePointContestGameOverPanel = hub.threePointContestGameOverPanel;
+  threePoint.pausePanel = hub.pausePanel;
+  threePoint.settingsPanel = hub.settingsPanel;
+}
+
 }  // namespace
 
 // The order matters: the hub brings the saved state up to date, and the rest read it.
@@ -96,6 +114,7 @@ GameController& BuildLevelScene(World& world, const LevelSceneDef& def) {
   AddScreenCanvas(canvas);
   BuildPanels(canvas, hub);
   if (def.addToPanels) def.addToPanels(hub);
+  LinkPlayPanels(level, hub.panels());
   return level;
 }
 

@@ -277,7 +277,7 @@ void AddButtons(Shop& shop, const Panel& panel, ButtonHandler& hub) {
 
 void BuildMarketPanel(Object& canvas, ButtonHandler& hub) {
   const Panel panel = AddPanel(canvas, "marketPanel", Backdrop::kSolid);
-  hub.marketPanel = panel.root;
+  hub.panels().marketPanel = panel.root;
   panel.root.node().tag = tag::kMarketController;
   auto& shop = panel.root.node().Add<Shop>();
   shop.slotSprites = {.normal = CardPlate(hue::kWhite, 40),

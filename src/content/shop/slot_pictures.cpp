@@ -188,7 +188,7 @@ bool SlotPictures::Busy(const Picture& picture) const {
 
 bool SlotPictures::MenuWaits() {
   const Ref<ButtonHandler>& hub = world().Shared<Game>().hub;
-  return hub && hub->startPanel && hub->startPanel->shown();
+  return hub && hub->panels().startPanel && hub->panels().startPanel->shown();
 }
 
 void SlotPictures::Take(Station& station, ItemRef item, Picture& picture) {

@@ -23,8 +23,6 @@ class GameComponent : public Component {
   GameController& level() const { return *game().level; }
   DailyTasksAndAchievementsController& quests() const { return *game().quests; }
 
-  // What the level of this scene owns, uses, counts and pays.
-  const LevelDescription& levelType() const { return DescriptionOf(world().sceneIndex()); }
   bool InScene(Scene scene) const {
     return world().sceneName() == kSceneNames[static_cast<int>(scene)];
   }

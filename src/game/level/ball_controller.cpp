@@ -52,6 +52,10 @@ constexpr float kFeverEffectSeconds = 2;
 
 }  // namespace
 
+const LevelDescription& BallController::levelType() const {
+  return game().level ? level().type() : DescriptionOf(static_cast<int>(Scene::kNormal));
+}
+
 void BallController::OnStart() {
   if (!skinChosen_) ChangeBalls(SkinOfANewBall());
 }

@@ -71,6 +71,8 @@ class BallController final : public GameComponent {
   void OnTriggerEnter(const Contact& contact) override;
 
  private:
+  // The level's row; a ball outside a level, on the flick-shot court, plays as in a normal one.
+  const LevelDescription& levelType() const;
   void OnStart() override;
   void OnUpdate() override;
 

@@ -46,7 +46,7 @@ void EnergyBarController::StopChanging() {
 
 void EnergyBarController::OnLateUpdate() {
   const GameController& controller = level();
-  bar->SetShown(controller.usesEnergy() && levelType().attack != Attack::kShots &&
+  bar->SetShown(controller.usesEnergy() && level().type().attack != Attack::kShots &&
                 controller.bonusMode == BonusMode::kNone);
   if (!bar->shown()) return;
   object().SetPosition(controller.player->rig->head->position() - kUp * kBelowHead);

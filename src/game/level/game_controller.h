@@ -16,6 +16,7 @@ class AudioSource;
 class CameraBrain;
 class EnemiesController;
 class EnergyBarController;
+class GamePlayPanelController;
 class Hoop;
 class ParticleSystem;
 class PlayerController;
@@ -55,6 +56,12 @@ class GameController final : public GameComponent {
   Ref<EnergyBarController> energyBar;
   Ref<SwipeLine> line;
   Ref<Object> handCursor;
+  // The hub's panels that play shows and hides: the in-level panel, the level's end, the main menu
+  // and the upgrades.
+  Ref<Object> gamePlayPanel;
+  Ref<Object> levelCompletedPanel;
+  Ref<Object> startPanel;
+  Ref<Object> upgradePanel;
   Template<Text> BlockText;
   // The pickups: an item of a kind, by its code, and the key or chest of the other levels.
   Template<Object, MainCategories, int> inGameItem;
@@ -96,7 +103,11 @@ class GameController final : public GameComponent {
 
   // The saved level when the scene was loaded.
   int levelNumber() const { return level_; }
+  // What this level owns, uses, counts and pays: its scene's row, taken when the level is built.
+  const LevelDescription& type() const { return *type_; }
   bool hasEnded() const { return isLevelCompleted || isGameOver; }
+  // The in-level panel's counters and reactions.
+  GamePlayPanelController& playPanel() const;
   // Jumps and blocks cost energy.
   bool usesEnergy() const;
   int neededBlocks() const;
@@ -217,6 +228,7 @@ class GameController final : public GameComponent {
   void Celebrate();
 
   int level_ = 0;
+  const LevelDescription* type_ = &DescriptionOf(static_cast<int>(Scene::kNormal));
   bool isGameStarted_ = false;
   bool isLevelCompleted_ = false;
   bool isGameOver_ = false;

@@ -55,7 +55,7 @@ int GameController::CourtOfLevel() const {
 
 bool GameController::ChristmasPromptPending() const {
   return hub().CheckChristmasModeAvailablity() &&
-         !saved().GetBool(key::kIsChristmasModePromptShow) && !levelType().seasonalCourt;
+         !saved().GetBool(key::kIsChristmasModePromptShow) && !type().seasonalCourt;
 }
 
 void GameController::ChangeBasketballCourt() {
@@ -63,7 +63,7 @@ void GameController::ChangeBasketballCourt() {
       ChristmasPromptPending() && tuning().newYearChallangeShowMode == kChristmasTrial;
   const bool themed =
       hub().CheckChristmasModeAvailablity() && saved().GetBool(key::kChristmasThemeActive);
-  if (levelType().seasonalCourt) {
+  if (type().seasonalCourt) {
     ShowCourt(CourtScene::kHalloweenCourt);
   } else {
     ShowCourt(onTrial || themed ? CourtScene::kChristmasCourt : CourtOfLevel());
@@ -82,12 +82,12 @@ void GameController::ChangeHoops() {
     if (ScheduleForNextLevel(key::kChristmasModeLevel, key::kIsChristmasModeLevelSaved)) {
       saved().SetBool(key::kChristmasThemeActive, true);
     }
-    hub().startPanel->Get<StartPanelController>()->ActivateChristmasTheme();
+    startPanel->Get<StartPanelController>()->ActivateChristmasTheme();
     ShowHoop(kChristmasHoop);
   } else if (christmasMode == kChristmasPanelOnly) {
     ScheduleForNextLevel(key::kChristmasModeLevel, key::kIsChristmasModeLevelSaved);
     ShowHoop(EquippedItem(saved(), MainCategories::Hoop));
-  } else if (hub().HoopPromptPending() && !levelType().seasonalCourt) {
+  } else if (hub().HoopPromptPending() && !type().seasonalCourt) {
     ScheduleForNextLevel(key::kNewHoopsAndStickersLevel, key::kNewHoopsAndStickersLevelSaved);
     ShowHoop(kPromptHoop);
   } else {
@@ -109,7 +109,7 @@ void GameController::ShowHoop(int code) { ActiveHoop = court.hoops.Show(world(),
 void GameController::ChangeStickers() {
   if (ChristmasPromptPending()) {
     if (tuning().newYearChallangeShowMode == kChristmasTrial) ShowSticker(kChristmasSticker);
-  } else if (hub().HoopPromptPending() && !levelType().seasonalCourt) {
+  } else if (hub().HoopPromptPending() && !type().seasonalCourt) {
     ShowSticker(kPromptSticker);
   } else {
     ShowSticker(EquippedItem(saved(), MainCategories::Sticker));
@@ -145,7 +145,7 @@ void GameController::ChangeBasketballCourtBounds() {
 
 void GameController::HandleFans(bool upgraded) {
   FanStand* stand = court.fans.shown();
-  if (stand == nullptr || !tuning().upgradesActive || !levelType().upgradesPlay) return;
+  if (stand == nullptr || !tuning().upgradesActive || !type().upgradesPlay) return;
   const int rows = std::clamp(saved().GetInt(key::kFanLevel) - 1, 0, FanStand::kRows);
   stand->ShowRows(rows);
   if (upgraded && rows > 0) court.upgradeEfffect.SpawnAt(world(), stand->RowPosition(rows - 1));

@@ -28,7 +28,7 @@ int GameController::collectableTypeCount() const {
 }
 
 void GameController::SelectBovandirInGameItem() {
-  if (isBoss || isTutorial || !levelType().carriesPickups) return;
+  if (isBoss || isTutorial || !type().carriesPickups) return;
   const bool itemLevel = Remainder(level_, tuning().inGameItemLevelRepetition) == 0;
   if (itemLevel) {
     HandleInGameItemsCollectableArray();

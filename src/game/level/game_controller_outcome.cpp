@@ -15,6 +15,10 @@
 #include "game/shell/button_handler.h"
 
 namespace rimguard {
+
+GamePlayPanelController& GameController::playPanel() const {
+  return *gamePlayPanel->Get<GamePlayPanelController>();
+}
 namespace {
 
 constexpr int kHearts = 3;
@@ -41,7 +45,7 @@ void ReportAttacks(const GameController& level, const AttackReport& names, int t
 }  // namespace
 
 bool GameController::usesEnergy() const {
-  return tuning().useIncrementalUpgradeMode && levelType().upgradesPlay;
+  return tuning().useIncrementalUpgradeMode && type().upgradesPlay;
 }
 
 int GameController::neededBlocks() const { return Rising(tuning().neededBlockCountArray, level_); }
@@ -52,7 +56,7 @@ void GameController::Faul() {
   hub().VibrateNope();
   SetLine();
   ++FaulCount_;
-  hub().playPanel().Faul();
+  playPanel().Faul();
   FaulSound->Play();
   CollideSound->Play();
   if (usesEnergy()) energyBar->ResetEnergy();
@@ -66,7 +70,7 @@ void GameController::Block(Vec3 blockPosition) {
   if (usesEnergy()) energyBar->UseEnergy(tuning().blockEnergyLoss);
   hub().VibrateNope();
   ++BlockCount_;
-  hub().playPanel().ActivateBlockText();
+  playPanel().ActivateBlockText();
   BlockSound->Play();
   Cheer();
 }
@@ -78,8 +82,8 @@ void GameController::Cheer() {
 
 void GameController::ShowBlockText(Vec3 position) {
   blockBurst.SpawnAt(world(), position);
-  const int earning = levelType().paysEachBlock ? kHalloweenBlockEarning
-                                                : std::max(tuning().additionBlockEarning, 1);
+  const int earning =
+      type().paysEachBlock ? kHalloweenBlockEarning : std::max(tuning().additionBlockEarning, 1);
   Text& text = BlockText.SpawnAt(world(), position);
   text.text = fmt::format("+{}", earning);
   Object& sign = text.object();
@@ -94,13 +98,13 @@ void GameController::Basket() {
   BasketSound->Play();
   DisappointSound->Play();
   if (!tuning().activateHeartCounter) return;
-  hub().playPanel().DeactivateHeartImage();
+  playPanel().DeactivateHeartImage();
   if (++heartCount_ >= kHearts) GameOver(fail_reason::kHearthEnded);
 }
 
 void GameController::GameOver(std::string_view failReason) {
   const bool canFail =
-      levelType().tally != Tally::kMachine ||
+      type().tally != Tally::kMachine ||
       (tuning().canFailOnBallMachine && failReason == fail_reason::kInsufficientBlock);
   if (canFail && Lose()) hub().GameOver(failReason);
 }
@@ -134,7 +138,7 @@ bool GameController::Lose() {
 
 void GameController::LevelCompleted() {
   if (hasEnded()) return;
-  if (!levelType().inLevelOrder) {
+  if (!type().inLevelOrder) {
     CompleteHalloweenLevel();
     return;
   }
@@ -148,7 +152,7 @@ void GameController::LevelCompleted() {
 }
 
 bool GameController::HasEnoughBlocks() const {
-  const Tally tally = levelType().tally;
+  const Tally tally = type().tally;
   if (!tuning().activateBallCounter || tally == Tally::kBoss || isTutorial) return true;
   if (tally != Tally::kMachine) return BlockCount >= neededBlocks();
   return !tuning().canFailOnBallMachine ||
@@ -156,7 +160,7 @@ bool GameController::HasEnoughBlocks() const {
 }
 
 void GameController::ReportCounts() {
-  switch (levelType().tally) {
+  switch (type().tally) {
     case Tally::kDunks: ReportAttacks(*this, kDunkReport, tuning().DunkerLevelBallCount); break;
     case Tally::kShots:
       ReportAttacks(*this, kShotReport, tuning().inGameShotLevelTotalBallCount);
@@ -166,7 +170,7 @@ void GameController::ReportCounts() {
     case Tally::kBoss:
       analytics().Event("level_faul_count", level_,
                         {{"Made Fauls Count", FaulCount}, {"Allowed Fauls Count", allowedFouls()}});
-      ReportBlocks(levelType().tally == Tally::kBoss ? tuning().ballCountInBossLevel : enemyCount);
+      ReportBlocks(type().tally == Tally::kBoss ? tuning().ballCountInBossLevel : enemyCount);
   }
 }
 
@@ -183,7 +187,7 @@ void GameController::CompleteHalloweenLevel() {
                     {{"Made Blocks Count", BlockCount}, {"Total Shot Count", kHalloweenShots}});
   hub().VibrateNope();
   RewardedLevelCompleted();
-  SwitchPanel(*hub().gamePlayPanel, *hub().levelCompletedPanel);
+  SwitchPanel(*gamePlayPanel, *levelCompletedPanel);
 }
 
 void GameController::LevelCompletedActions() { Win(true); }

@@ -47,22 +47,23 @@ const CameraMode& FindCameraMode(int mode) {
 // Every random choice follows from the level number, so a level is the same each time.
 void GameController::OnCreate() {
   game().level = *this;
+  type_ = &DescriptionOf(world().sceneIndex());
   level_ = saved().level();
   random().Seed(level_);
   isTutorial = InScene(Scene::kTutorial);
 
-  if (levelType().inLevelOrder) {
+  if (type().inLevelOrder) {
     enemyCount = random().Between(tuning().enemyCountMinMax[0], tuning().enemyCountMinMax[1]);
     SetLevel();
   }
-  if (!levelType().ownsCamera) SetCameraAngle();
+  if (!type().ownsCamera) SetCameraAngle();
 }
 
 void GameController::OnStart() {
   SelectPlayer(EquippedItem(saved(), MainCategories::Player));
   SelectBovandirInGameItem();
   energyBar->object().SetRotation(TurnTowardCamera() * energyBar->object().rotation());
-  if (levelType().seasonalCourt) {
+  if (type().seasonalCourt) {
     DressForHalloween();
   } else {
     DressCourt();
@@ -135,7 +136,7 @@ void GameController::SelectPlayer(int selection) {
 
 bool GameController::HeightsAreUpgraded() const {
   return (tuning().useIncrementalUpgradeMode || tuning().useHeightUpgradeOnStartScreen) &&
-         levelType().upgradesPlay;
+         type().upgradesPlay;
 }
 
 std::optional<float> GameController::UpgradedPlayerHeight() const {
@@ -152,7 +153,7 @@ std::optional<float> GameController::UpgradedPlayerHeight() const {
 void GameController::SetPlayerHeight() {
   const std::optional<float> height = UpgradedPlayerHeight();
   if (!height) return;
-  const Object* panel = hub().upgradePanel.get();
+  const Object* panel = upgradePanel.get();
   if (panel != nullptr && panel->shown()) {
     const Ref<Object>& visual = panel->Get<UpgradePanelController>()->currentCharacterVisual;
     if (visual) visual->SetLocalScale(*height);

@@ -17,7 +17,7 @@ constexpr Vec2 kHandCursorOffset{-10, -60};
 
 void GameController::OnUpdate() {
   const Pointer& pointer = world().Shared<Input>().pointer();
-  if (pointer.pressed && hub().gamePlayPanel->shown()) isGameStarted_ = true;
+  if (pointer.pressed && gamePlayPanel->shown()) isGameStarted_ = true;
   if (!isTutorial) HandleSwipe(pointer);
   if (isRecording) {
     handCursor->SetShown(line->drawing());
@@ -44,7 +44,7 @@ void GameController::FinishSwipe(Vec2 stroke) {
   drawFinished_ = true;
   // The camera sees +x on its left.
   const Vec2 direction = glm::normalize(Vec2(-stroke.x, stroke.y));
-  if (levelType().attack == Attack::kShots) {
+  if (type().attack == Attack::kShots) {
     player->Shoot(direction);
   } else {
     player->Jump(direction);

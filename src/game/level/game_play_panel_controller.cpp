@@ -22,7 +22,7 @@ constexpr Color kBallShadow{0.67058825F, 0.67058825F, 0.67058825F, 0.6862745F};
 void GamePlayPanelController::OnEnable() {
   clock().scale = 1;
   levelText->text = Title();
-  halloweenCounter->SetShown(levelType().paysEachBlock);
+  halloweenCounter->SetShown(level().type().paysEachBlock);
   retryButton->SetShown(!hub().passLevel);
   const BonusMode mode = level().bonusMode;
   if (mode != BonusMode::kNone && mode != BonusMode::kThreePointContest) feverButton->Hide();
@@ -40,7 +40,7 @@ void GamePlayPanelController::OnDisable() {
 }
 
 std::string GamePlayPanelController::Title() const {
-  if (!levelType().title.empty()) return std::string(levelType().title);
+  if (!level().type().title.empty()) return std::string(level().type().title);
   if (saved().level() == 0) return "Tutorial";
   if (level().bonusMode != BonusMode::kNone) return std::string(TitleOf(level().bonusMode));
   return LevelText(saved().level());
@@ -55,13 +55,13 @@ void GamePlayPanelController::ShowDunkContestTarget() {
 }
 
 bool GamePlayPanelController::countsBlocks() const {
-  const Tally tally = levelType().tally;
+  const Tally tally = level().type().tally;
   if (tally == Tally::kMachine) return tuning().canFailOnBallMachine;
   return tuning().activateBallCounter && tally != Tally::kBoss;
 }
 
 void GamePlayPanelController::ShowCounters() {
-  const LevelDescription& type = levelType();
+  const LevelDescription& type = level().type();
   const bool counted =
       level().bonusMode == BonusMode::kNone && !type.paysEachBlock && !level().isTutorial;
   const bool contested = counted && type.tally != Tally::kMachine;

@@ -29,9 +29,9 @@ Sequence Pulse(Ref<Object> node, float away, float back) {
 }  // namespace
 
 void GamePlayPanelController::ActivateBlockText() {
-  if (levelType().paysEachBlock) return halloweenBlocks->SetNumber(level().BlockCount);
+  if (level().type().paysEachBlock) return halloweenBlocks->SetNumber(level().BlockCount);
   if (tuning().activateBallCounter) ActivateBallImage();
-  if (levelType().attack == Attack::kShots) return;
+  if (level().type().attack == Attack::kShots) return;
   praise_.Stop();
   praise_ = Run(Praise());
 }

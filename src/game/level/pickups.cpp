@@ -71,11 +71,11 @@ void KeyChestController::OnTriggerEnter(const Contact& contact) {
   ButtonHandler& hub = this->hub();
   if (tuning().collectKeyType == "Key") {
     hub.playerCollectedKey = true;
-    hub.playPanel().TakeKey(object().position());
+    level().playPanel().TakeKey(object().position());
     quests().SetCollectedKeyCount();
   } else {
     hub.playerCollectedChest = true;
-    hub.playPanel().TakeChest(object().position());
+    level().playPanel().TakeChest(object().position());
   }
   if (tookEffect) tookEffect.SpawnAt(world(), object().position());
   hub.VibratePeek();

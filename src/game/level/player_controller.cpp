@@ -33,7 +33,7 @@ PlayerController* PlayerController::TouchedIn(const Contact& contact) {
 void PlayerController::OnCreate() { WearSavedOutfit(); }
 
 void PlayerController::OnStart() {
-  if (levelType().attack == Attack::kShots) TakeShotRack();
+  if (level().type().attack == Attack::kShots) TakeShotRack();
   start_ = object().pose();
   OfferFeverMode();
 }

@@ -128,7 +128,7 @@ Sequence PlayerController::InGameShooting(Ref<BallController> ball, int band) {
   ball->sphereCollider->trigger = false;
   if (ball->isBlocked || !ball->willScoreInShootLevel) co_return;
   hub().VibrateNope();
-  hub().playPanel().ActivateBlockText();
+  level().playPanel().ActivateBlockText();
   level().Made();
   level().BasketSound->Play();
   level().CelebrateSound->Play();

@@ -96,13 +96,13 @@ Sequence DunkContestController::Completed() {
     co_await Vote(judge);
   }
   co_await Seconds(1.5F);
-  Object* panel = hub().dunkContestLevelCompletedPanel.get();
+  Object* panel = dunkContestLevelCompletedPanel.get();
   if (totalScore < neededPoints()) {
     level().MarkGameOver();
     analytics().Event("dunk_contest_failed", saved().level());
-    panel = hub().dunkContestGameOverPanel.get();
+    panel = dunkContestGameOverPanel.get();
   }
-  SwitchPanel(*hub().gamePlayPanel, *panel);
+  SwitchPanel(*level().gamePlayPanel, *panel);
 }
 
 // A judge without a vote, after a miss, holds up nothing.
@@ -121,7 +121,7 @@ Sequence DunkContestController::GameOver() {
   level().MarkGameOver();
   analytics().Event("dunk_contest_failed", saved().level());
   co_await Seconds(1.5F);
-  SwitchPanel(*hub().gamePlayPanel, *hub().dunkContestGameOverPanel);
+  SwitchPanel(*level().gamePlayPanel, *dunkContestGameOverPanel);
 }
 
 }  // namespace rimguard

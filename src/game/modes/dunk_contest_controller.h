@@ -17,6 +17,9 @@ class DunkContestController final : public DunkPerformer {
   // Filled in by the scene.
   Template<rimguard::JudgeTable> JudgeTableTemplate;
   Template<VirtualCamera> JudgeCamera;
+  // The hub's panels of a won and a lost contest.
+  Ref<Object> dunkContestLevelCompletedPanel;
+  Ref<Object> dunkContestGameOverPanel;
 
   Ref<rimguard::JudgeTable> JudgeTable;
   int maxScore = 0;

@@ -52,7 +52,7 @@ Sequence DunkController::GameOver() {
 
 Sequence DunkController::ShowLevelEnd(float seconds) {
   co_await Seconds(seconds);
-  SwitchPanel(*hub().gamePlayPanel, *hub().levelCompletedPanel);
+  SwitchPanel(*level().gamePlayPanel, *level().levelCompletedPanel);
 }
 
 }  // namespace rimguard

@@ -33,7 +33,7 @@ void DunkPerformer::SetUp() {
   TakeOverScene(*this, Mode(), dunkerController());
   Object& root = player->object();
   root.SetPosition(kStartSpot);
-  if (levelType().attack != Attack::kNone) {
+  if (level().type().attack != Attack::kNone) {
     root.SetRotation(Yaw(-90));
     level().SetCameraAngle();
   }

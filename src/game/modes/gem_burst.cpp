@@ -7,7 +7,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
-#include "game/shell/button_handler.h"
+#include "game/level/game_controller.h"
 
 namespace rimguard {
 namespace {
@@ -24,7 +24,7 @@ constexpr float kAdditionScale = 1.2F;
 void ShowAddition(GameComponent& mode, const Template<Object>& additionText, Vec3 worldPoint,
                   int count) {
   const Camera* camera = Camera::Main(mode.world());
-  Object& panel = *mode.hub().gamePlayPanel;
+  Object& panel = *mode.level().gamePlayPanel;
   if (camera == nullptr || panel.children().empty()) return;
   Object& addition = additionText.SpawnUnder(*panel.children().front());
   for (Object* node : addition.children()) {

@@ -41,7 +41,7 @@ void RewardedShooterController::OnEnable() {
 void RewardedShooterController::SetUp() {
   player = level().player;
   TakeOverScene(*this, BonusMode::kShot, shooterController());
-  if (levelType().attack != Attack::kNone) {
+  if (level().type().attack != Attack::kNone) {
     player->object().SetRotation(Yaw(-90));
     level().CutCameraTo({15, 205, 0}, {12.5F, 3.3F, -4});
   }
@@ -140,7 +140,7 @@ Sequence RewardedShooterController::ShotLevelEnded(bool won) {
     analytics().Event("shot_level_failed", saved().level());
   }
   co_await Seconds(1);
-  SwitchPanel(*hub().gamePlayPanel, *hub().levelCompletedPanel);
+  SwitchPanel(*level().gamePlayPanel, *level().levelCompletedPanel);
 }
 
 }  // namespace rimguard

@@ -55,7 +55,7 @@ void TakeOverScene(GameComponent& mode, BonusMode bonusMode, AnimatorGraphPtr cl
 
   // The shot level's own ball gives way to the mode's.
   PlayerController& player = *level.player;
-  if (mode.levelType().attack == Attack::kShots && player.ballInHand) {
+  if (mode.level().type().attack == Attack::kShots && player.ballInHand) {
     player.ballInHand->object().Destroy();
     player.ballInHand = nullptr;
   }

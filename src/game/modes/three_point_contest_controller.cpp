@@ -73,7 +73,7 @@ bool ThreePointContestController::clockRuns() const {
 }
 
 Text& ThreePointContestController::counterText(int child) const {
-  const GamePlayPanelController& panel = hub().playPanel();
+  const GamePlayPanelController& panel = level().playPanel();
   const Ref<Object>& group = tuning().threePointContestShotBarMode == 0
                                  ? panel.threePointContestModeOne
                                  : panel.threePointContestModeTwo;
@@ -92,7 +92,7 @@ void ThreePointContestController::SetUp() {
   root.SetPose(SpotPose(0));
   player->CameraFollow->SetLocalRotation(Yaw(kFollowYaw));
   level().CutCameraTo({kCameraPitch, kContestSpots[0].yaw + kCameraYawLead, 0}, kCameraOffset);
-  const GamePlayPanelController& panel = hub().playPanel();
+  const GamePlayPanelController& panel = level().playPanel();
   panel.threePointContestModeOne->SetShown(tuning().threePointContestShotBarMode == 0);
   panel.threePointContestModeTwo->SetShown(clockRuns());
   counterText(0).text = fmt::format("0/{}", threshold());
@@ -187,7 +187,7 @@ Sequence ThreePointContestController::ShotTimer(float seconds) {
   while (remaining > 0) {
     counterText(1).text = fmt::format("{:04.1f}", remaining);
     co_await RealSeconds(kClockStep);
-    const bool paused = hub().pausePanel->shown() || hub().settingsPanel->shown();
+    const bool paused = pausePanel->shown() || settingsPanel->shown();
     if (!paused) remaining -= kClockStep;
   }
   counterText(1).text = fmt::format("{:04.1f}", 0.0F);
@@ -223,7 +223,7 @@ Sequence ThreePointContestController::ThreePointContestLevelCompleted() {
   animator().SetTrigger(WinTrigger(*this));
   analytics().Event("three_point_contest_level_completed", saved().level());
   co_await Seconds(1);
-  SwitchPanel(*hub().gamePlayPanel, *hub().levelCompletedPanel);
+  SwitchPanel(*level().gamePlayPanel, *level().levelCompletedPanel);
 }
 
 Sequence ThreePointContestController::ThreePointContestLevelGameOver() {
@@ -232,8 +232,8 @@ Sequence ThreePointContestController::ThreePointContestLevelGameOver() {
   level().MarkGameOver();
   analytics().Event("three_point_contest_level_failed", saved().level());
   co_await Seconds(1);
-  hub().gamePlayPanel->Hide();
-  hub().threePointContestGameOverPanel->Get<ContestFailedPanel>()->Open(
+  level().gamePlayPanel->Hide();
+  threePointContestGameOverPanel->Get<ContestFailedPanel>()->Open(
       RoundName(saved().GetInt(key::kThreePointContestLevel)));
 }
 

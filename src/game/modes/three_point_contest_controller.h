@@ -19,6 +19,10 @@ class ThreePointContestController final : public RackShooter {
 
   // Filled in by the scene.
   Template<BarController> shootingBar;
+  // The hub's: its round's loss, and the pause and the settings, which hold the clock.
+  Ref<Object> threePointContestGameOverPanel;
+  Ref<Object> pausePanel;
+  Ref<Object> settingsPanel;
 
   std::array<Ref<BallRack>, kSpots> balls;
   Tween movementTween;

@@ -42,7 +42,7 @@ void BallMachineController::OnStart() {
 void BallMachineController::OnUpdate() {
   if (!shoot_ && level().isGameStarted) {
     shoot_ = true;
-    quests().SetPlayedLevelOfType(levelType().scene);
+    quests().SetPlayedLevelOfType(level().type().scene);
     Run(HandleShoot());
   }
   if (counter == tuning().ballMachineBallCount) ScheduleLevelFinish();

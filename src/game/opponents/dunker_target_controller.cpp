@@ -137,7 +137,7 @@ Sequence DunkerTargetController::HoldAndDunk(Ref<PlayerController> dunker) {
 
   level().Made();
   quests().SetMadeDunkCount();
-  if (tuning().activateBallCounter) hub().playPanel().ActivateBallImage();
+  if (tuning().activateBallCounter) level().playPanel().ActivateBallImage();
   level().DunkSound->Play();
   level().CelebrateSound->Play();
   hub().VibratePop();

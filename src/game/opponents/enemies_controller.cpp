@@ -58,7 +58,7 @@ float EnemiesController::TakeShooterLocation() {
 
 Sequence EnemiesController::WaitForLevelStart() {
   co_await Until([this] { return level().isGameStarted; });
-  quests().SetPlayedLevelOfType(levelType().scene);
+  quests().SetPlayedLevelOfType(level().type().scene);
   handlerSequence_ = Run(HandleTurn());
 }
 
@@ -163,7 +163,7 @@ void EnemiesController::ForEachUncommitted(void (Opponent::*reset)()) {
 }
 
 void EnemiesController::SecondChance() {
-  GamePlayPanelController& panel = hub().playPanel();
+  GamePlayPanelController& panel = level().playPanel();
   level().GiveSecondChance(tuning().activateHeartCounter);
   if (tuning().activateFoul) {
     panel.foulCount = 0;

@@ -40,7 +40,7 @@ void PasserController::OnStart() {
 }
 
 bool PasserController::RunsTheDunkLevel() const {
-  return levelType().attack == Attack::kDunks && !isBonusLevel;
+  return level().type().attack == Attack::kDunks && !isBonusLevel;
 }
 
 void PasserController::Pass(Vec3 targetPosition) { Run(PassBall(targetPosition)); }
@@ -63,7 +63,7 @@ void PasserController::SetBallForEnemy() {
 }
 
 Sequence PasserController::PassBall(Vec3 targetPosition) {
-  const bool dunkLevel = levelType().attack == Attack::kDunks;
+  const bool dunkLevel = level().type().attack == Attack::kDunks;
   if (!dunkLevel) SetBallForEnemy();
   rig->animator->SetTrigger("Pass");
   // In the dunk level the ball goes to the player if he is in the ring when it is thrown.

@@ -22,7 +22,8 @@ int Pay(Game& game, int earning) {
 }  // namespace
 
 int ButtonHandler::GetEarning() {
-  if (levelType().paysEachBlock) return Pay(game(), HalloweenEarning(game(), level().BlockCount));
+  if (level().type().paysEachBlock)
+    return Pay(game(), HalloweenEarning(game(), level().BlockCount));
   if (tuning().upgradesActive && level().bonusMode == BonusMode::kThreePointContest) {
     return Pay(game(), ThreePointContestEarning(game()));
   }

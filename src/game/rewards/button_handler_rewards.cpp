@@ -31,10 +31,12 @@ struct RewardType {
   void (*skip)(Hub&) = nullptr;
 };
 
-StartPanelController& Menu(Hub& hub) { return *hub.startPanel->Get<StartPanelController>(); }
+StartPanelController& Menu(Hub& hub) {
+  return *hub.panels().startPanel->Get<StartPanelController>();
+}
 
 void PayLevelEnd(Hub& hub, int multiplier, std::string_view button) {
-  hub.levelCompletedPanel->Get<LevelCompletedPanelController>()->ShowEarnings(
+  hub.panels().levelCompletedPanel->Get<LevelCompletedPanelController>()->ShowEarnings(
       hub.GetEarning() * multiplier, button);
 }
 
@@ -58,7 +60,7 @@ constexpr RewardType kRewardTypes[] = {
      .grant = [](Hub& hub) { hub.GiveSecondChance(); },
      .skip =
          [](Hub& hub) {
-           hub.secondChancePanel->Hide();
+           hub.panels().secondChancePanel->Hide();
            hub.GameOverByClosingSecondChance();
          }},
     {.name = "Skip Level",
@@ -66,7 +68,7 @@ constexpr RewardType kRewardTypes[] = {
      .grant = [](Hub& hub) { hub.GiveSkipLevel(); },
      .skip =
          [](Hub& hub) {
-           hub.skipLevelPanel->Hide();
+           hub.panels().skipLevelPanel->Hide();
            hub.GameOver(fail_reason::kClosedSkipLevel);
          }},
     {.name = "Fever Mode", .event = "RW_FeverMode", .grant = [](Hub& hub) { hub.GiveFeverMode(); }},
@@ -103,7 +105,9 @@ constexpr RewardType kRewardTypes[] = {
      .event = "RW_ChristmasTheme",
      .grant =
          [](Hub& hub) {
-           hub.christmasPanel->Get<ChristmasPanelController>()->WatchVideoForChristmasTheme();
+           hub.panels()
+               .christmasPanel->Get<ChristmasPanelController>()
+               ->WatchVideoForChristmasTheme();
          }},
     {.name = "Halloween Level",
      .event = "RW_HalloweenLevel",
@@ -181,7 +185,7 @@ void ButtonHandler::GiveSecondChance() {
 void ButtonHandler::GiveSkipLevel() {
   skipLevelPanel->Hide();
   const int skipped = saved().level();
-  if (levelType().offersBoss) {
+  if (level().type().offersBoss) {
     saved().Increment(key::kCurrentBossIndex);
     saved().Save();
   } else if (Remainder(skipped, tuning().inGameItemLevelRepetition) == 0 &&

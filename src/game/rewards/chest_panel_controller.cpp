@@ -156,13 +156,12 @@ Sequence ChestPanelController::ActivateThreeMoreButton() {
 // Once, when the ninth box is revealed.
 Sequence ChestPanelController::OpenDelayedMarket() {
   co_await Seconds(kLeaveSeconds);
-  ButtonHandler& hub = this->hub();
   if (game().cameFromDailyTaskPanel) {
-    hub.dailyQuestsPanel->Show();
-  } else if (hub.marketPanel) {
-    hub.OpenMarketFromChestPanel();
+    dailyQuestsPanel->Show();
+  } else if (marketPanel) {
+    hub().OpenMarketFromChestPanel();
   } else {
-    hub.levelCompletedPanel->Show();
+    levelCompletedPanel->Show();
   }
   object().Hide();
 }

@@ -38,6 +38,10 @@ class ChestPanelController final : public GameComponent {
   Template<Object> flyingKey;
   Ref<Object> threeMoreButton;
   Ref<Object> noThanksButton;
+  // The hub's panels it leaves for; a scene without a shop has no market panel.
+  Ref<Object> dailyQuestsPanel;
+  Ref<Object> marketPanel;
+  Ref<Object> levelCompletedPanel;
 
   std::array<bool, kBoxCount> openedButtons{};
   std::array<int, kBoxCount> rewards{};

@@ -15,8 +15,8 @@ constexpr float kLockedChestScale = 0.75F;
 constexpr float kPulseScale = 1.07F;
 constexpr float kPulseSeconds = 0.6F;
 
-void OpenChest(GameComponent& from, ChestClaim claim) {
-  OpenChestPanelController::Open(from.hub(), claim);
+void OpenChest(GameComponent& from, const Ref<Object>& panel, ChestClaim claim) {
+  panel->Get<OpenChestPanelController>()->Open(claim);
   from.object().Hide();
 }
 
@@ -98,14 +98,14 @@ void DailyQuestsPanelController::GiveNormalReward(int slot) {
   if (slot < 0 || slot >= std::ssize(ids)) return;
   if (saved().GetBoolAt(key::kCollectedDailyQuests, slot)) return;
   analytics().Event("daily_task_collected", saved().level(), {{"daily_task_number", ids[slot]}});
-  OpenChest(*this,
+  OpenChest(*this, openChestPanel,
             {.chestType = ChestType::kBronze, .collectedObjectiveNumber = ids[slot], .slot = slot});
 }
 
 void DailyQuestsPanelController::GiveSpecialReward() {
   if (saved().GetInt(key::kCompletedDailyQuestCount) < tuning().shownDailyQuestCount) return;
   analytics().Event("silver_chest_collected", saved().level());
-  OpenChest(*this, {.chestType = ChestType::kSilver});
+  OpenChest(*this, openChestPanel, {.chestType = ChestType::kSilver});
 }
 
 void DailyQuestsPanelController::ChangePanel() { SwitchPanel(object(), *achievementsPanel); }
@@ -118,7 +118,8 @@ void AchievementsPanelController::GiveReward(int id) {
   if (id < 0 || id >= std::ssize(kAchievements)) return;
   if (saved().GetBoolAt(key::kCollectedAchievements, id)) return;
   analytics().Event("achievement_collected", saved().level(), {{"achievement_number", id}});
-  OpenChest(*this, {.chestType = ChestType::kGolden, .collectedObjectiveNumber = id, .slot = id});
+  OpenChest(*this, openChestPanel,
+            {.chestType = ChestType::kGolden, .collectedObjectiveNumber = id, .slot = id});
 }
 
 void AchievementsPanelController::ChangePanel() { SwitchPanel(object(), *dailyQuestsPanel); }

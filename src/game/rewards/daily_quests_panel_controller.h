@@ -16,6 +16,8 @@ class DailyQuestsPanelController final : public GameComponent {
   std::vector<QuestTab> DailyQuestsTabs;
   // The other tab of the quests.
   Ref<Object> achievementsPanel;
+  // The hub's chest opening, which a claimed chest shows.
+  Ref<Object> openChestPanel;
   Ref<Image> dailyQuestBarFill;
   Ref<Text> dailyQuestBarText;
   Ref<Button> silverChest;
@@ -51,6 +53,8 @@ void ColourKeys(const std::vector<Ref<Image>>& keys, int held);
 // The lifetime goals, each paid by a Golden chest once.
 class AchievementsPanelController final : public GameComponent {
  public:
+  // The hub's chest opening, which a claimed chest shows.
+  Ref<Object> openChestPanel;
   std::vector<QuestTab> AchivementsTabs;
   Ref<Object> dailyQuestsPanel;
 

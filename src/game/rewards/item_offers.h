@@ -9,6 +9,8 @@
 namespace rimguard {
 
 class ButtonHandler;
+struct HubPanels;
+struct PendingPanels;
 class DailyTasksAndAchievementsController;
 
 // An item that a level offers after the win, for a video: one row a kind.
@@ -20,9 +22,9 @@ struct ItemOffer {
   // Names the item in the claim's analytics.
   std::string_view nameParameter;
   std::string_view claimEvent;
-  Ref<Object> ButtonHandler::*panel;
+  Ref<Object> HubPanels::*panel;
   // Due after the level-end payout.
-  bool ButtonHandler::*willShown;
+  bool PendingPanels::*willShown;
   void (DailyTasksAndAchievementsController::*countUnlock)();
   // Shop tabs to open on.
   int tabAfterClaim;

@@ -16,7 +16,7 @@ constexpr float kClaimMultiplier = 3;
 
 // The panel is shown again on the way back from the settings, so what pays or records is done here.
 void LevelCompletedPanelController::OnCreate() {
-  if (levelType().paysEachBlock) SettleHalloweenLevel();
+  if (level().type().paysEachBlock) SettleHalloweenLevel();
 }
 
 void LevelCompletedPanelController::OnEnable() {
@@ -37,7 +37,7 @@ void LevelCompletedPanelController::OnEnable() {
 
 // The same choice as the claim's: the bar that is on screen is the one that pays.
 void LevelCompletedPanelController::ChooseBar() {
-  if (!tuning().useDynamicRewardBar || levelType().paysEachBlock ||
+  if (!tuning().useDynamicRewardBar || level().type().paysEachBlock ||
       level().bonusMode == BonusMode::kThreePointContest) {
     return;
   }
@@ -49,11 +49,11 @@ void LevelCompletedPanelController::ChooseBar() {
 }
 
 bool LevelCompletedPanelController::paysAtOnce() const {
-  return levelType().paysEachBlock && tuning().useExitButtonOnHalloweenLevelEnd;
+  return level().type().paysEachBlock && tuning().useExitButtonOnHalloweenLevelEnd;
 }
 
 std::string LevelCompletedPanelController::Title() const {
-  if (!levelType().title.empty()) return std::string(levelType().title);
+  if (!level().type().title.empty()) return std::string(level().type().title);
   const BonusMode mode = level().bonusMode;
   // A challenge that follows a level is paid together with it, under the level's name.
   const bool challenge = mode == BonusMode::kDunk || mode == BonusMode::kShot;
@@ -66,7 +66,7 @@ std::string LevelCompletedPanelController::Title() const {
 void LevelCompletedPanelController::SetLabels() {
   const int blocks = level().BlockCount;
   float earning = LevelEarning(game(), blocks);
-  if (levelType().paysEachBlock) {
+  if (level().type().paysEachBlock) {
     earning = static_cast<float>(HalloweenEarning(game(), blocks));
   } else if (tuning().upgradesActive && level().bonusMode == BonusMode::kThreePointContest) {
     earning = static_cast<float>(ThreePointContestEarning(game()));
@@ -90,7 +90,7 @@ void LevelCompletedPanelController::ShowProgress() {
 
   const bool christmas =
       saved().GetBool(key::kChristmasThemeActive) && hub().CheckChristmasModeAvailablity();
-  if (tuning().useLevelProgressBar && !christmas && levelType().inLevelOrder &&
+  if (tuning().useLevelProgressBar && !christmas && level().type().inLevelOrder &&
       (mode == BonusMode::kNone || mode == BonusMode::kDunkContest)) {
     LevelStoryUI->SetStoryAfterWin();
   } else {

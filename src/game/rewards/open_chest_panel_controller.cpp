@@ -31,10 +31,9 @@ constexpr std::string_view kOwnedAchievements = "OwnedAchievements";
 
 }  // namespace
 
-void OpenChestPanelController::Open(ButtonHandler& hub, ChestClaim claim) {
-  auto& panel = *hub.openChestPanel->Get<OpenChestPanelController>();
-  panel.claim_ = claim;
-  hub.openChestPanel->Show();
+void OpenChestPanelController::Open(ChestClaim claim) {
+  claim_ = claim;
+  object().Show();
 }
 
 void OpenChestPanelController::OnEnable() {
@@ -159,7 +158,6 @@ void OpenChestPanelController::CollectBigReward() {
   if (!collectButton->interactable) return;
   collectButton->interactable = false;
   MarkClaimed();
-  ButtonHandler& hub = this->hub();
   if (claim_.chestType == ChestType::kBronze && bestRewardType == kKeyKind) {
     takeKeySequence_ = Run(TakeKeySequence());
     return;
@@ -176,7 +174,7 @@ void OpenChestPanelController::CollectBigReward() {
     saved().AddGems(GemAmount());
   }
   saved().Save();
-  Leave(claim_.chestType == ChestType::kGolden ? *hub.achievementsPanel : *hub.dailyQuestsPanel);
+  Leave(claim_.chestType == ChestType::kGolden ? *achievementsPanel : *dailyQuestsPanel);
 }
 
 void OpenChestPanelController::Leave(Object& panel) { SwitchPanel(object(), panel); }
@@ -202,12 +200,11 @@ Sequence OpenChestPanelController::TakeKeySequence() {
   }
   co_await Seconds(0.5F);
 
-  ButtonHandler& hub = this->hub();
   if (held + 1 >= kKeysPerChest) {
     game().cameFromDailyTaskPanel = true;
-    Leave(*hub.chestPanel);
+    Leave(*chestPanel);
   } else {
-    Leave(*hub.dailyQuestsPanel);
+    Leave(*dailyQuestsPanel);
   }
 }
 

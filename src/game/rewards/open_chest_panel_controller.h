@@ -59,7 +59,13 @@ class OpenChestPanelController final : public GameComponent {
   // gems given once every achievement item is owned.
   int bestRewardIndex = 0;
 
-  static void Open(ButtonHandler& hub, ChestClaim claim);
+  // The hub's panels it returns to: the quests', the achievements', and the key chest's.
+  Ref<Object> dailyQuestsPanel;
+  Ref<Object> achievementsPanel;
+  Ref<Object> chestPanel;
+
+  // Shows this panel to open the chest of that claim.
+  void Open(ChestClaim claim);
   // The kind of the opening that is under way, or that the next showing makes.
   ChestType chestType() const { return claim_.chestType; }
   void CollectBigReward();

@@ -59,7 +59,7 @@ void AdController::ShowRewarded(int level) {
 }
 
 void AdController::ShowNoVideoNotice() {
-  const Ref<Object> notice = hub().noAdsAvailableObject;
+  const Ref<Object> notice = hub().noAdsNotice();
   fadeTween_.Kill();
   notice->Show();
   float& opacity = RectOf(*notice).opacity;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/common/game_component.h"
+#include "game/shell/hub_panels.h"
 
 namespace rimguard {
 
@@ -17,57 +18,19 @@ class UpgradePanelController;
 // The hub: every level scene has one. It routes the saved level to its scene, runs the level's
 // life around the play itself, switches between panels and pays what videos earn. Buttons are
 // bound to its operations, which are in one file a topic.
-class ButtonHandler final : public GameComponent {
+class ButtonHandler final : public GameComponent, private HubPanels, private PendingPanels {
  public:
   // Off in scenes that stand outside the level order: they are neither routed nor recorded.
   bool passLevel = true;
 
-  Ref<Object> startPanel;
-  Ref<Object> settingsPanel;
-  Ref<Object> gamePlayPanel;
-  Ref<Object> pausePanel;
-  Ref<Object> levelCompletedPanel;
-  Ref<Object> gameOverPanel;
-  Ref<Object> secondChancePanel;
-  Ref<Object> skipLevelPanel;
-  Ref<Object> rewardedGameOverPanel;
-  Ref<Object> upgradePanel;
-  Ref<Object> marketPanel;
-  Ref<Object> dailyQuestsPanel;
-  Ref<Object> achievementsPanel;
-  Ref<Object> chestPanel;
-  Ref<Object> openChestPanel;
-  Ref<Object> characterRewardPanel;
-  Ref<Object> sneakerRewardPanel;
-  Ref<Object> hatRewardPanel;
-  Ref<Object> sleeveRewardPanel;
-  Ref<Object> bagRewardPanel;
-  Ref<Object> ballRewardPanel;
-  Ref<Object> dunkLevelPanel;
-  Ref<Object> shotLevelPanel;
-  Ref<Object> threePointContestOfferPanel;
-  Ref<Object> threePointContestGameOverPanel;
-  Ref<Object> dunkContestPanel;
-  Ref<Object> dunkContestLevelCompletedPanel;
-  Ref<Object> dunkContestGameOverPanel;
-  Ref<Object> christmasPanel;
-  Ref<Object> christmasModePromptPanel;
-  Ref<Object> hoopAndStickerPromptPanel;
-  Ref<Object> noAdsAvailableObject;
-
-  // The parts of the main menu that depend on the season, the sale and the adverts.
-  Ref<Object> startThreePointContestLevel;
-  Ref<Object> startHalloweenLevel;
-  Ref<Object> shopButton;
-  Ref<Object> halloweenShopButton;
-  // The main menu's comes first.
-  std::vector<Ref<Object>> feverModeButtons;
-  Ref<Object> discountPanel;
-  Ref<Object> greenSaleImage;
-  Ref<Object> redSaleImage;
-  Ref<Text> discountText;
-  Ref<Text> discountCountdownText;
-  Ref<Object> trendPanel;
+  // For the scene builder, which fills them in, and the tools, which call panels by name. The
+  // rules take their own references from the scene builder.
+  HubPanels& panels() { return *this; }
+  const HubPanels& panels() const { return *this; }
+  // The notice that no video is ready: the adverts show it over this scene's panels.
+  const Ref<Object>& noAdsNotice() const { return noAdsAvailableObject; }
+  // The shop is open: previews take their pictures with its camera.
+  bool InMarket() const { return marketPanel && marketPanel->shownSelf(); }
 
   // The kind of item this level carries.
   bool isSneakerLevel = false;
@@ -79,16 +42,6 @@ class ButtonHandler final : public GameComponent {
   bool playerCollectedInGameCollectable = false;
   bool playerCollectedKey = false;
   bool playerCollectedChest = false;
-  bool chestPanelWillShown = false;
-  // Item reward panels still due after the level-end payout, in the order they are shown.
-  bool bossWillShown = false;
-  bool sneakerWillShown = false;
-  bool hatWillShown = false;
-  bool sleeveWillShown = false;
-  bool bagWillShown = false;
-  bool ballWillShown = false;
-
-  GamePlayPanelController& playPanel() const;
 
   // Start-up and routing.
   void ChangeLevel();
@@ -234,6 +187,7 @@ class ButtonHandler final : public GameComponent {
   void OnAppPaused() override;
 
  private:
+  GamePlayPanelController& playPanel() const;
   void OnCreate() override;
   void OnLateUpdate() override;
   void OnStart() override;

@@ -50,7 +50,7 @@ bool ButtonHandler::IsHoopPromptLevel() const {
 
 void ButtonHandler::GateStartScreen() {
   startThreePointContestLevel->SetShown(tuning().openThreePointContestMode &&
-                                        levelType().inLevelOrder);
+                                        level().type().inLevelOrder);
   GateHalloweenAndShopButtons();
   GateDiscount();
   GateTrend();
@@ -66,7 +66,7 @@ void ButtonHandler::GateHalloweenAndShopButtons() {
   shopButton->SetShown(offered && !halloween);
   halloweenShopButton->SetShown(offered && halloween);
   startHalloweenLevel->SetShown(offered && halloween && tuning().useHalloweenLevel && videosReady &&
-                                levelType().inLevelOrder);
+                                level().type().inLevelOrder);
 }
 
 void ButtonHandler::GateDiscount() {

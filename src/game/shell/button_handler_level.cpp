@@ -46,7 +46,8 @@ void ButtonHandler::StartGame() {
 void ButtonHandler::SettleOfferWindow() {
   const ItemOffer* settled = nullptr;
   for (const ItemOffer& offer : ItemOffers()) {
-    const bool carried = offer.isLevel != nullptr ? this->*offer.isLevel : levelType().offersBoss;
+    const bool carried =
+        offer.isLevel != nullptr ? this->*offer.isLevel : level().type().offersBoss;
     if (carried && (tuning().useNewMarket || offer.isLevel == nullptr)) {
       settled = &offer;
       break;
@@ -108,12 +109,12 @@ void ButtonHandler::LevelCompleted(std::string_view levelCompleteType) {
 
 void ButtonHandler::CountWinForQuests() {
   quests().SetPlayedLevelCount();
-  quests().SetCompletedLevelOfType(levelType().scene);
+  quests().SetCompletedLevelOfType(level().type().scene);
   if (saved().level() % GameController::kLevelsPerCourt == 0) quests().SetCompletedCourts();
 }
 
 void ButtonHandler::IncrementalModeUpgrades() {
-  if (!tuning().useIncrementalUpgradeMode || !levelType().upgradesPlay) return;
+  if (!tuning().useIncrementalUpgradeMode || !level().type().upgradesPlay) return;
   if (auto* incremental = level().energyBar->object().Get<IncrementalController>()) {
     incremental->HandleIncremental();
   }
@@ -132,7 +133,7 @@ void ButtonHandler::ShowPanelAfterWin() {
   const int won = saved().level() - 1;
   const bool itemLevel =
       Remainder(won, tuning().inGameItemLevelRepetition) == 0 && playerCollectedInGameCollectable;
-  if (levelType().offersBoss && !OwnCurrentBossAfterLevelCompleted()) {
+  if (level().type().offersBoss && !OwnCurrentBossAfterLevelCompleted()) {
     ShowPanelAfterBossLevel();
   } else if (itemLevel) {
     ShowPanelAfterItemLevel();
@@ -183,7 +184,7 @@ Sequence ButtonHandler::ShowPanelAfterLoss(std::string failReason) {
   co_await Seconds(kLossPauseSeconds);
   using Upgrades = UpgradePanelController;
   // The Halloween level has no queue to resume and no place in the order to skip.
-  if (std::exchange(level().secondChanceUsed, true) || !levelType().inLevelOrder) {
+  if (std::exchange(level().secondChanceUsed, true) || !level().type().inLevelOrder) {
     if (UpgradePanelIsDue()) co_return ShowUpgradePanelAfterLoss(&Upgrades::gameOverPanelWillShown);
     co_return GameOverByClosingSecondChance();
   }
@@ -228,7 +229,8 @@ void ButtonHandler::RestartGame() {
 void ButtonHandler::SecondChanceRestartGame(std::string_view currentPanel) {
   // The offer of this attempt is made again.
   for (const ItemOffer& offer : ItemOffers()) {
-    const bool carried = offer.isLevel != nullptr ? this->*offer.isLevel : levelType().offersBoss;
+    const bool carried =
+        offer.isLevel != nullptr ? this->*offer.isLevel : level().type().offersBoss;
     if (!carried) continue;
     (game().runLists.*offer.restartedIndices)
         .push_back(saved().GetInt(offer.kind().offerWindowKey));

@@ -11,7 +11,8 @@ void ButtonHandler::OnCreate() {
   game().hub = *this;
   InitializeSavedState(saved(), tuning());
   ApplySettings();
-  if (passLevel && levelType().inLevelOrder) ChangeLevel();
+  // The level is built after the hub, so the hub routes by its scene's row.
+  if (passLevel && DescriptionOf(world().sceneIndex()).inLevelOrder) ChangeLevel();
 }
 
 // Chooses the panel that the scene opens on.
@@ -80,7 +81,7 @@ bool ButtonHandler::BonusOfferCanBeShown(std::string_view word,
   const int next = saved().level();
   if (Remainder(next, tuning().dunkModeRepetition) != 0) return false;
   if (Cycling(order, saved().GetInt(key::kRewardedOrderIndex)) != word) return false;
-  if (!levelType().offersBonusLevels) return false;
+  if (!level().type().offersBonusLevels) return false;
   if (std::count(grantedLevels.begin(), grantedLevels.end(), next) > 0) return false;
 
   // A prompt that is still to come goes first.

@@ -30,7 +30,7 @@ void StartPanelController::OnDisable() {
 }
 
 bool StartPanelController::offersUpgrades() const {
-  return tuning().upgradesActive && levelType().menuOffersUpgrades;
+  return tuning().upgradesActive && level().type().menuOffersUpgrades;
 }
 
 void StartPanelController::SetScreen() {
@@ -39,11 +39,11 @@ void StartPanelController::SetScreen() {
   upgradeTutorial->SetShown(offersUpgrades());
   openUpgradePanelButton->SetShown(offersUpgrades() &&
                                    (incrementalMode == 1 || incrementalMode == 3));
-  gemCounter->object().SetShown(offersUpgrades() || levelType().paysEachBlock);
+  gemCounter->object().SetShown(offersUpgrades() || level().type().paysEachBlock);
 }
 
 void StartPanelController::SetLevelStrip(bool christmas) {
-  const LevelDescription& type = levelType();
+  const LevelDescription& type = level().type();
   const bool tellsStory = tuning().useLevelProgressBar && !christmas && type.inLevelOrder;
   levelText->text = type.title.empty() ? LevelText(saved().level()) : std::string(type.title);
   LevelUI->SetShown(!tellsStory);

@@ -85,7 +85,7 @@ void StartPanelController::SetUpgradeButton(Upgrade upgrade) {
   const UpgradeRules& rules = kRules[upgrade];
   const UpgradeButton& view = upgradeButtons[upgrade];
   const bool three = tuning().useHeightUpgradeOnStartScreen;
-  view.button->object().SetShown(offersUpgrades() && levelType().upgradesPlay &&
+  view.button->object().SetShown(offersUpgrades() && level().type().upgradesPlay &&
                                  (three || upgrade != kHeight));
   RectOf(*view.button).SetAnchoredPosition({three ? rules.xAmongThree : rules.xAmongTwo, kButtonY});
 

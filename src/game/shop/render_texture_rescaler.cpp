@@ -10,7 +10,7 @@ namespace rimguard {
 // The shop's camera while the shop is open, else the rewards'.
 void RenderTextureRescaler::OnCreate() {
   rawImage = object().Get<RawImage>();
-  const bool inShop = game().hub && game().hub->marketPanel && game().hub->marketPanel->shownSelf();
+  const bool inShop = game().hub && game().hub->InMarket();
   if (Object* found = world().FindByTag(inShop ? tag::kMarketCamera : tag::kRewardCamera)) {
     cameraToUpdate = found->Get<Camera>();
   }

@@ -40,7 +40,7 @@ constexpr float kSwipeLength = 400;
 }  // namespace
 
 void Bot::Act() {
-  if (world_.Shared<Game>().hub->gamePlayPanel->shown()) {
+  if (world_.Shared<Game>().hub->panels().gamePlayPanel->shown()) {
     Play();
   } else if (gesture_.empty()) {
     PressOn();
@@ -67,7 +67,7 @@ void Bot::Play() {
 void Bot::PressOn() {
   const std::vector<PressableButton> buttons = world_.Shared<UiSystem>().PressableButtons();
   // Rivals grow level by level, so a player buys height whenever his gems pay for it.
-  const auto& menu = *world_.Shared<Game>().hub->startPanel->Get<StartPanelController>();
+  const auto& menu = *world_.Shared<Game>().hub->panels().startPanel->Get<StartPanelController>();
   if (menu.upgradeButtons[StartPanelController::kHeight].gemLook->shown()) {
     for (const PressableButton& button : buttons) {
       if (button.operation == "UpgradeHeights") return Tap(button.point);
