@@ -34,6 +34,13 @@ TEST_F(CameraTest, FollowsInTheYawFrameOfItsTargetAndLagsBehindIt) {
   target.SetPosition({11.5F, 7.5F, 0});
   Wait(first.damping.y);
   EXPECT_NEAR(eye.position().y, 10.8F - 0.6F, 0.05F);
+
+  // A shift, in the world's frame, eases in as a move of the target would.
+  Wait(2);
+  first.shift = {0, 3, 0};
+  Wait(first.damping.y);
+  EXPECT_NEAR(eye.position().y, 10.8F + 2.7F, 0.05F);
+  EXPECT_NEAR(eye.position().x, 15.5F, 1e-3F);
 }
 
 TEST_F(CameraTest, BlendsToTheNewestVirtualCameraAndCutsBack) {

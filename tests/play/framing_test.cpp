@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/characters/character.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect.h"
 #include "game/common/character_rig.h"
@@ -93,8 +94,9 @@ TEST(Framing, TheShooterFillsTheLowerPartOfThePicture) {
 }
 
 // Through a perfect windmill, up to the judges' votes: the hoop and the whole of the player stay in
-// the picture, and in the air he stands a good part of a phone's width tall; then the judges' table
-// fills the picture.
+// the picture, and in the air he stands a good part of a phone's width tall over the floor at the
+// lower part of the picture, not over a wide band of bare floor; then the judges' table fills the
+// picture.
 TEST(Framing, TheContestsDunkFillsThePictureWithTheHoopInIt) {
   for (const glm::ivec2 size :
        {glm::ivec2(540, 960), glm::ivec2(720, 960), glm::ivec2(540, 1260)}) {
@@ -112,6 +114,7 @@ TEST(Framing, TheContestsDunkFillsThePictureWithTheHoopInIt) {
     play.Wait(1);
     bool inView = true;
     float tallest = 0;
+    float floorUnder = 0;
     const auto watch = [&] {
       const Camera& camera = *Camera::Main(play.world());
       const Vec3 rim = camera.WorldToCanvas(kFarHoopPoint);
@@ -121,8 +124,11 @@ TEST(Framing, TheContestsDunkFillsThePictureWithTheHoopInIt) {
         inView = inView && seen.z > 0 && seen.x > 0 && seen.x < screen.x && seen.y > 0 &&
                  seen.y < screen.y;
       }
-      if (rig.object().position().y > 2)
+      if (rig.object().position().y > 2) {
         tallest = std::max(tallest, (head.y - feet.y) / Screen::kReferenceSize.x);
+        const Vec3 under = rig.object().position() * Vec3(1, 0, 1);
+        floorUnder = std::max(floorUnder, camera.WorldToCanvas(under).y / screen.y);
+      }
     };
     for (int tap = 0; tap < 3; ++tap) {
       play.WaitFor([&] {
@@ -139,6 +145,7 @@ TEST(Framing, TheContestsDunkFillsThePictureWithTheHoopInIt) {
         10);
     EXPECT_TRUE(inView) << size.x << "x" << size.y;
     EXPECT_GT(tallest, 0.3F) << size.x << "x" << size.y;
+    EXPECT_LT(floorUnder, 0.2F) << size.x << "x" << size.y;
 
     // Once the cut to the judges has settled, their table comes down into the lower part of the
     // picture, with the total on its front.
@@ -148,6 +155,46 @@ TEST(Framing, TheContestsDunkFillsThePictureWithTheHoopInIt) {
         camera.WorldToCanvas(contest.JudgeTable->OverallScoreboard->object().position());
     EXPECT_GT(total.y, 0) << size.x << "x" << size.y;
     EXPECT_LT(total.y, 0.4F * screen.y) << size.x << "x" << size.y;
+  }
+}
+
+// Once the level starts, the play stands on the lower part of the picture, over no wide band of
+// bare court, on every shape: in the serial-shot, dunk and shot levels, the lowest feet on the
+// court come within a fifth of the picture's height from its lower edge while the level plays on by
+// itself, none of the serial shooters stands at the edge of the picture, and the rim they all aim
+// at stays in it.
+TEST(Framing, ThePlayStandsOnTheLowerPartOfThePictureOnAnyShape) {
+  for (const char* type : {"SerialShot", "Dunk", "Shot"}) {
+    for (const glm::ivec2 size :
+         {glm::ivec2(540, 960), glm::ivec2(720, 960), glm::ivec2(540, 1260)}) {
+      Playtest play({.tuning = fmt::format(R"({{"new_level_order_version_1_77": "{}",
+                                               "Dunk Mode Active": false}})",
+                                           type),
+                     .size = size});
+      // The menu's buttons lie over the lower part of the picture: it keeps the level's own pose.
+      play.Run("until StartGame\nwait 2");
+      EXPECT_TRUE(LevelOf(play).virtualCamera->aimAt.empty()) << type;
+      StartLevel(play);
+      play.Wait(3);
+      const Camera& camera = *Camera::Main(play.world());
+      const Vec2 screen = play.world().Shared<Screen>().size();
+      float lowest = screen.y;
+      play.world().ForEach<CharacterRig>([&](CharacterRig& rig) {
+        const Object& root = rig.object();
+        if (!root.Get<Opponent>() && !root.Get<PlayerController>()) return;
+        const Vec3 feet = camera.WorldToCanvas(root.position());
+        if (feet.z > 0 && feet.y > 0) lowest = std::min(lowest, feet.y);
+        if (root.Get<Opponent>() && std::string_view(type) == "SerialShot") {
+          const float x = camera.WorldToCanvas(TopOfHead(rig)).x / screen.x;
+          EXPECT_GT(x, 0.1F) << size.x << "x" << size.y;
+          EXPECT_LT(x, 0.9F) << size.x << "x" << size.y;
+        }
+      });
+      EXPECT_LT(lowest / screen.y, 0.2F) << type << " " << size.x << "x" << size.y;
+      const Vec3 rim = camera.WorldToCanvas(kHoopPoint);
+      EXPECT_TRUE(rim.z > 0 && rim.x > 0 && rim.x < screen.x && rim.y > 0 && rim.y < screen.y)
+          << type << " " << size.x << "x" << size.y;
+    }
   }
 }
 

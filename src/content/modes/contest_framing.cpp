@@ -5,6 +5,7 @@
 
 #include "content/characters/character.h"
 #include "content/modes/bonus_modes.h"
+#include "content/scenes/play_framing.h"
 #include "engine/render/camera.h"
 #include "engine/render/virtual_camera.h"
 #include "game/common/character_rig.h"
@@ -14,8 +15,8 @@
 namespace rimguard {
 namespace {
 
-// The share of the picture's half-width and half-height that they may fill.
-constexpr float kFill = 0.85F;
+// They stand on the lower part of the picture, with the sky above for the leap.
+constexpr PlayPlacement kPlacement{.belowFeet = 0.1F, .beside = 0.15F, .across = true};
 constexpr float kNarrowestDegrees = 30;
 constexpr float kWidestDegrees = 62;
 // Seconds to close nine tenths of the way to the angle they need.
@@ -34,15 +35,18 @@ class ContestFraming final : public Component {
     VirtualCamera& follower = *level->virtualCamera;
     Camera* camera = Camera::Main(world());
     const bool framing = contest->enabled() && level->cameraBrain->live() == &follower;
-    follower.aimAt.clear();
+    // Other framings of the level's camera aim it outside the contest.
+    if (aiming_) follower.aimAt.clear();
+    aiming_ = framing;
     // Other framings of the screen's camera have it to themselves until the contest.
     if (camera == nullptr || (!framing && !resting_)) return;
     if (!resting_) resting_ = camera->fieldOfView;
     float wanted = *resting_;
     if (framing) {
-      const CharacterRig& rig = *level->player->rig;
-      follower.aimAt = {TopOfHead(rig), rig.object().position(), kFarHoopPoint};
-      wanted = WantedDegrees(*camera, follower.aimAt);
+      const SeenSpan seen = Seen(*camera);
+      follower.aimAt = {AimForPlay(*camera, seen, kPlacement)};
+      wanted =
+          std::clamp(DegreesToHold(*camera, seen, kPlacement), kNarrowestDegrees, kWidestDegrees);
     }
     const float share = 1 - std::pow(0.1F, clock().realDelta() / kZoomSeconds);
     camera->fieldOfView += (wanted - camera->fieldOfView) * share;
@@ -52,20 +56,19 @@ class ContestFraming final : public Component {
     }
   }
 
-  // The angle across that holds every point within the share of the picture that they may fill.
-  static float WantedDegrees(const Camera& camera, const std::vector<Vec3>& points) {
-    Vec2 spread{0};
-    for (const Vec3& point : points) {
-      const Vec3 seen = camera.view() * Vec4(point, 1);
-      if (seen.z > 0) spread = glm::max(spread, glm::abs(Vec2(seen) / seen.z));
+  // The player from his crown to the floor under him, and the hoop he dunks at.
+  SeenSpan Seen(const Camera& camera) const {
+    const CharacterRig& rig = *level->player->rig;
+    const Vec3 feet = rig.object().position();
+    SeenSpan seen;
+    for (const Vec3& point : {TopOfHead(rig), feet, Vec3(feet.x, 0, feet.z), kFarHoopPoint}) {
+      seen.Add(camera, point);
     }
-    const Vec2 half = camera.halfExtent();
-    const float across = half.x / std::tan(glm::radians(camera.fieldOfView) / 2);
-    const float halfWidth = std::max(spread.x, spread.y * camera.aspect()) / kFill / across;
-    return std::clamp(glm::degrees(2 * std::atan(halfWidth)), kNarrowestDegrees, kWidestDegrees);
+    return seen;
   }
 
   std::optional<float> resting_;
+  bool aiming_ = false;
 };
 
 }  // namespace

@@ -21,7 +21,7 @@ constexpr float kJudgeSpacing = 1.5F;
 constexpr float kJudgeScale = 1.3F;
 
 Object& AddPlacard(Object& hand, Ref<Text>& text) {
-  Object& placard = hand.AddChild("Placard", {0, 0.12F, 0.05F});
+  Object& placard = hand.AddChild("Placard", {0, 0.32F, 0.05F});
   placard.SetLocalRotation(Euler(90, 0, 0));
   Canvas& canvas = AddWorldCanvas(placard, {90, 90});
   canvas.facesCamera = true;

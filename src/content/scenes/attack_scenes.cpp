@@ -6,6 +6,7 @@
 #include "content/scenes/launch_framing.h"
 #include "content/scenes/level_scene.h"
 #include "content/scenes/level_type_scenes.h"
+#include "content/scenes/play_framing.h"
 #include "content/scenes/scene_props.h"
 #include "game/common/layers.h"
 #include "game/level/player_controller.h"
@@ -120,6 +121,7 @@ void BuildShotScene(World& world) {
     ball.SetLocalPosition({0, 0.06F * place + 0.6F * tier, 0.7F * place + 0.35F * tier});
   }
   AddLaunchFraming(world);
+  AddPlayFraming(level, {.belowFeet = 0.1F});
 }
 
 void BuildDunkScene(World& world) {
@@ -131,6 +133,7 @@ void BuildDunkScene(World& world) {
   PasserController& passer = BuildPasser(world, {13.25F, kStandingY, -5.7F}, 340);
   passer.ballStandTemplate = BuildBallStand;
   passer.JumpHereTarget = BuildJumpRing;
+  AddPlayFraming(level, {.belowFeet = 0.16F});
 }
 
 }  // namespace rimguard

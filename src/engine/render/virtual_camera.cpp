@@ -42,7 +42,7 @@ Quat VirtualCamera::Aim(float seconds) {
 }
 
 void VirtualCamera::Follow(float seconds) {
-  const Vec3 target = follow->position();
+  const Vec3 target = follow->position() + shift;
   if (followed_ != follow) anchor_ = target;
   followed_ = follow;
   const Vec3 remaining = glm::pow(Vec3(0.1F), seconds / glm::max(damping, 1e-4F));

@@ -16,6 +16,9 @@ class VirtualCamera final : public Component {
   Ref<Object> follow;
   // In the frame of the target's yaw; its pitch, roll and scale are ignored.
   Vec3 followOffset{0};
+  // In the world's frame, on top of the offset: a framing's own move of the pose. It eases like
+  // the target.
+  Vec3 shift{0};
   // The seconds it takes to close nine tenths of the way to a target that has moved, by world axis.
   // A new target or a new offset is taken up at once.
   Vec3 damping{0.45F, 0.35F, 0.45F};
