@@ -8,6 +8,10 @@ uniform vec4 fog;
 
 in vec4 albedo;
 in vec4 shadowPointAndDepth;
+// Tested here rather than compiled in, since a driver keeps each variant of a program that it has
+// linked. A software renderer runs both sides of such a test, so the texture stays compiled in:
+// sampling one for nothing made every frame a tenth slower.
+uniform bool shadowed;
 #ifdef TEXTURED
 uniform sampler2D pattern;
 in vec2 texturePoint;
@@ -24,7 +28,7 @@ out vec4 pixel;
 
 // How much of the sun arrives. Shadows fade out towards the edge of the map.
 float Unshaded() {
-#ifdef SHADOWED
+  if (!shadowed) return 1.0;
   const vec3 along = vec3(0.9, 0.45, 0.0) / SHADOW_MAP_SIZE;
   const vec3 across = vec3(-along.y, along.x, 0.0);
   vec3 at = shadowPointAndDepth.xyz;
@@ -33,9 +37,6 @@ float Unshaded() {
   vec3 fromMiddle = abs(at - 0.5);
   float edge = max(fromMiddle.x, max(fromMiddle.y, fromMiddle.z));
   return mix(lit, 1.0, clamp((edge - 0.44) * 18.0, 0.0, 1.0));
-#else
-  return 1.0;
-#endif
 }
 
 #ifdef SHINY

@@ -20,11 +20,13 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
+using testing::StartsWith;
 
 constexpr std::string_view kAllTabs =
     R"("open_hoop_tab": true, "open_special_tab": true, "open_achievements": true,
@@ -528,15 +530,17 @@ TEST(Shop, SalePricesRoundThePriceDownToHundredsFirst) {
   }
 }
 
-// The slots of the shop's pages that show an item and have no picture of it yet.
-std::vector<std::string> SlotsWithoutPictures(Playtest& play) {
+// The slots of the shop's pages that show an item and have no picture of it yet: on every page, or
+// on those of the side button shown.
+std::vector<std::string> SlotsWithoutPictures(Playtest& play, bool onScreen = false) {
   const SlotPictures& pictures = SlotPictures::Of(play.world());
   std::vector<std::string> missing;
   for (const ShelfState& shelf : Shop(play).shelves) {
     for (const SlotContainer& page : shelf.pages) {
       for (std::size_t slot = 0; slot < page.slots.size(); ++slot) {
         const RawImage& picture = *page.slots[slot].picture;
-        if (picture.object().shownSelf() && !pictures.Shows(picture)) {
+        const bool seen = onScreen ? picture.active() : picture.object().shownSelf();
+        if (seen && !pictures.Shows(picture)) {
           missing.push_back(fmt::format("{} {}", page.firstPosition, slot));
         }
       }
@@ -563,6 +567,18 @@ TEST(Shop, EveryPagesPicturesAreTakenWhileTheMenuWaitsAndKeptForLaterScenes) {
   play.world().LoadScene(play.world().sceneIndex());
   play.Run("wait 0.1\nuntil OpenMarket\ntap OpenMarket");
   EXPECT_THAT(SlotsWithoutPictures(play), IsEmpty());
+}
+
+// While the shop is open, the pictures it has asked for are taken in the order in which it opens
+// its pages, so that a side button tapped soon after shows its first page at once.
+TEST(Shop, EverySideButtonsFirstPageIsReadySoonAfterTheShopOpens) {
+  Playtest play(WithGems(0, kAllTabs));
+  play.Run("tap OpenMarket");
+  WaitDrawn(play, 10);
+  for (const char* side : {"ChangeMainTab:1", "ChangeMainTab:2"}) {
+    play.Run(fmt::format("tap {}", side));
+    EXPECT_THAT(SlotsWithoutPictures(play, true), Each(Not(StartsWith("0 ")))) << side;
+  }
 }
 
 TEST(Shop, ThePreviewFillsItsFrameAtAFixedHeight) {

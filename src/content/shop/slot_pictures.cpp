@@ -2,6 +2,7 @@
 
 #include "content/characters/character.h"
 #include "content/items/item_model.h"
+#include "engine/input/screen.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/common/game.h"
 #include "game/common/layers.h"
@@ -77,6 +78,7 @@ SlotPictures& SlotPictures::Of(World& world) {
 
 void SlotPictures::OnCreate() {
   ahead_ = PagesInOpeningOrder(world().Shared<Game>().tuning);
+  for (std::size_t i = 0; i < ahead_.size(); ++i) openingOrder_.try_emplace(KeyOf(ahead_[i]), i);
   const float distance = 0.5F * 1.08F / std::sin(glm::radians(kFieldOfView / 2));
   for (int i = 0; i < kStations; ++i) {
     Object& camera = world().Create("Slot Picture Camera");
@@ -99,11 +101,7 @@ void SlotPictures::OnCreate() {
 
 SlotPictures::Picture& SlotPictures::PictureOf(ItemRef item) {
   Picture& picture = pictures_[KeyOf(item)];
-  if (!picture.texture) {
-    auto texture = std::make_shared<RenderTexture>();
-    texture->size = glm::ivec2(kPixels);
-    picture.texture = texture;
-  }
+  if (!picture.texture) picture.texture = std::make_shared<RenderTexture>();
   return picture;
 }
 
@@ -152,6 +150,7 @@ void SlotPictures::OnLateUpdate() {
 
 SlotPictures::Entry* SlotPictures::NextPicture() {
   Entry* waiting = nullptr;
+  std::size_t waitingPlace = 0;
   for (Entry& entry : pictures_) {
     Picture& picture = entry.second;
     std::erase_if(picture.users, [](const Ref<RawImage>& user) { return !user; });
@@ -159,9 +158,17 @@ SlotPictures::Entry* SlotPictures::NextPicture() {
     for (const Ref<RawImage>& user : picture.users) {
       if (user->active()) return &entry;
     }
-    if (waiting == nullptr) waiting = &entry;
+    const std::size_t place = OpeningPlace(entry.first);
+    if (waiting != nullptr && place >= waitingPlace) continue;
+    waiting = &entry;
+    waitingPlace = place;
   }
   return waiting != nullptr ? waiting : NextAhead();
+}
+
+std::size_t SlotPictures::OpeningPlace(const Key& key) const {
+  const auto found = openingOrder_.find(key);
+  return found == openingOrder_.end() ? ahead_.size() : found->second;
 }
 
 SlotPictures::Entry* SlotPictures::NextAhead() {
@@ -196,6 +203,8 @@ void SlotPictures::Take(Station& station, ItemRef item, Picture& picture) {
   station.model = model;
   station.picture = &picture;
   station.drawnBefore = station.camera->timesDrawn;
+  const float side = kPlaceUnits * world().Shared<Screen>().pixelsPerUnit();
+  picture.texture->size = glm::ivec2(std::min(kPixels, static_cast<int>(std::ceil(side))));
   station.camera->target = picture.texture;
 }
 

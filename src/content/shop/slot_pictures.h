@@ -16,9 +16,10 @@ namespace rimguard {
 class SlotPictures final : public ItemPictures {
  public:
   static constexpr int kStations = 6;
-  // A picture's side, near a pixel for each of the 216 canvas units of its place in the slot, as a
-  // phone 1080 pixels across shows it. A software renderer keeps every picture in the process's
-  // memory, in tiles of 64 pixels square.
+  // A picture's side is a pixel for each pixel of its place in the slot, 216 canvas units across,
+  // at most kPixels, as a phone 1080 pixels across shows it. A software renderer keeps every
+  // picture in the process's memory, so a smaller screen keeps smaller ones.
+  static constexpr float kPlaceUnits = 216;
   static constexpr int kPixels = 192;
   // What preparing models may take of a frame.
   static constexpr std::chrono::microseconds kWorkPerFrame{250};
@@ -32,7 +33,8 @@ class SlotPictures final : public ItemPictures {
 
  private:
   struct Picture {
-    RenderTexturePtr texture;
+    // Sized when it is taken.
+    std::shared_ptr<RenderTexture> texture;
     std::vector<Ref<RawImage>> users;
     bool taken = false;
   };
@@ -51,10 +53,11 @@ class SlotPictures final : public ItemPictures {
 
   static Key KeyOf(ItemRef item) { return {static_cast<int>(item.category), item.code}; }
   Picture& PictureOf(ItemRef item);
-  // The first picture asked for that is on screen, else the first asked for, else the first of the
-  // pages' while the menu waits.
+  // The first picture asked for that is on screen, else the first asked for in the order in which
+  // the shop opens its pages, else the first of the pages' while the menu waits.
   Entry* NextPicture();
   Entry* NextAhead();
+  std::size_t OpeningPlace(const Key& key) const;
   bool Busy(const Picture& picture) const;
   bool MenuWaits();
   void Take(Station& station, ItemRef item, Picture& picture);
@@ -63,6 +66,8 @@ class SlotPictures final : public ItemPictures {
   // Every page's items, in the order in which the shop opens them, and how far they are taken.
   std::vector<ItemRef> ahead_;
   std::size_t nextAhead_ = 0;
+  // Each of those items' place in that order.
+  std::map<Key, std::size_t> openingOrder_;
   // Whose model is ready to be built, by the next frame.
   const Picture* prepared_ = nullptr;
   std::vector<Station> stations_;

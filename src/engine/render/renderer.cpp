@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <optional>
 
@@ -41,6 +42,14 @@ const Camera* ShownCamera(World& world) {
   return world.Shared<UiSystem>().HidesWorld() ? nullptr : Camera::Main(world);
 }
 
+// The size, shrunk in its own proportions to fit in the room: unchanged when it fits, or when there
+// is no room yet to fit it in.
+glm::ivec2 FittedSize(glm::ivec2 size, glm::ivec2 room) {
+  if (glm::any(glm::lessThanEqual(room, glm::ivec2(0)))) return size;
+  const Vec2 scales = Vec2(room) / Vec2(glm::max(size, 1));
+  return glm::round(Vec2(size) * std::min({1.0F, scales.x, scales.y}));
+}
+
 }  // namespace
 
 // Everything that belongs to one GL context.
@@ -62,10 +71,10 @@ class Renderer::Device {
   void Draw(World& world, DrawStats& stats) {
     meshes_.DropOrphans();
     targets_.DropOrphans();
-    world.ForEach<Camera>([&](const Camera& camera) {
-      if (camera.target) DrawCamera(camera, TargetFor(camera.target), stats);
-    });
     const Screen& screen = world.Shared<Screen>();
+    world.ForEach<Camera>([&](const Camera& camera) {
+      if (camera.target) DrawCamera(camera, TargetFor(camera.target, screen), stats);
+    });
     const Camera* main = ShownCamera(world);
     if (main) DrawCamera(*main, SceneTarget(screen), stats);
 
@@ -121,9 +130,12 @@ class Renderer::Device {
     return *scene_;
   }
 
-  const gl::ColorTarget& TargetFor(const RenderTexturePtr& texture) {
+  // A picture never shows larger than the screen, so one larger is drawn at the screen's size, in
+  // its own proportions: the samples of every drawing then fit in those of the screen.
+  const gl::ColorTarget& TargetFor(const RenderTexturePtr& texture, const Screen& screen) {
     return targets_.Get(texture, [&] {
-      return std::make_unique<gl::ColorTarget>(texture->size, texture->samples);
+      const glm::ivec2 size = FittedSize(texture->size, screen.viewport().size());
+      return std::make_unique<gl::ColorTarget>(size, texture->samples);
     });
   }
 

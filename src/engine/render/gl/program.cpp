@@ -9,7 +9,8 @@
 namespace rimguard::gl {
 namespace {
 
-void Attach(GLuint program, GLenum stage, const std::string& path, std::string_view prelude) {
+// Compiles the stage and attaches it to the program; returns it, for Release() once linked.
+GLuint Attach(GLuint program, GLenum stage, const std::string& path, std::string_view prelude) {
   const std::string source =
       fmt::format("#version 300 es\nprecision highp float;\n{}\n#line 1\n{}", prelude, Asset(path));
   const char* text = source.c_str();
@@ -24,16 +25,26 @@ void Attach(GLuint program, GLenum stage, const std::string& path, std::string_v
   if (compiled == GL_FALSE) glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
   if (compiled == GL_FALSE && glIsShader(shader)) Fatal(fmt::format("{}: {}", path, log.data()));
   glAttachShader(program, shader);
+  return shader;
+}
+
+// A linked program needs its stage no more; a driver frees its source and compiled form only once
+// nothing holds it, and a software renderer keeps those in the process's memory. The stage is
+// detached by its own name: a deleted one can no longer be asked of the program in a browser.
+void Release(GLuint program, GLuint shader) {
+  glDetachShader(program, shader);
   glDeleteShader(shader);
 }
 
 }  // namespace
 
 Program::Program(std::string_view name, std::string_view prelude) : id_(glCreateProgram()) {
-  Attach(id_, GL_VERTEX_SHADER, fmt::format("shaders/{}.vert", name), prelude);
-  Attach(id_, GL_FRAGMENT_SHADER, fmt::format("shaders/{}.frag", name), prelude);
+  const std::array<GLuint, 2> stages = {
+      Attach(id_, GL_VERTEX_SHADER, fmt::format("shaders/{}.vert", name), prelude),
+      Attach(id_, GL_FRAGMENT_SHADER, fmt::format("shaders/{}.frag", name), prelude)};
   glLinkProgram(id_);
   ++built_;
+  for (const GLuint stage : stages) Release(id_, stage);
 
   GLint linked = GL_TRUE;
   glGetProgramiv(id_, GL_LINK_STATUS, &linked);

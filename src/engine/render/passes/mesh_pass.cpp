@@ -16,27 +16,23 @@
 namespace rimguard {
 namespace {
 
-// The variants of the mesh shader, in the order of kFeatureNames.
-enum Feature : unsigned {
-  kSkinned = 1,
-  kCrowd = 2,
-  kTextured = 4,
-  kShiny = 8,
-  kShadowed = 16,
-  kDepthOnly = 32
-};
-constexpr std::array kFeatureNames = {"SKINNED", "CROWD",    "TEXTURED",
-                                      "SHINY",   "SHADOWED", "DEPTH_ONLY"};
+// The variants of the mesh shader, in the order of kFeatureNames. Whether a drawing is shadowed is
+// a uniform of each.
+enum Feature : unsigned { kSkinned = 1, kCrowd = 2, kTextured = 4, kShiny = 8, kDepthOnly = 16 };
+constexpr std::array kFeatureNames = {"SKINNED", "CROWD", "TEXTURED", "SHINY", "DEPTH_ONLY"};
 constexpr int kShadowUnit = 1;
 
 unsigned ShapeFeatures(const DrawItem& item) {
   return (item.boneRowCount > 0 ? kSkinned : 0U) | (item.material->crowdBob > 0 ? kCrowd : 0U);
 }
 
-unsigned SurfaceFeatures(const Material& material, const Camera& camera) {
+unsigned SurfaceFeatures(const Material& material) {
   const bool shiny = !material.unlit && (material.gloss > 0 || material.rim > 0);
-  const bool shadowed = !material.unlit && material.receivesShadow && camera.shadowDistance > 0;
-  return (material.texture ? kTextured : 0U) | (shiny ? kShiny : 0U) | (shadowed ? kShadowed : 0U);
+  return (material.texture ? kTextured : 0U) | (shiny ? kShiny : 0U);
+}
+
+bool Shadowed(const Material& material, const Camera& camera) {
+  return !material.unlit && material.receivesShadow && camera.shadowDistance > 0;
 }
 
 Vec3 Linear(Color color) { return glm::pow(Channels(color), Vec3(2.2F)); }
@@ -130,9 +126,10 @@ void MeshPass::DrawLit(const View& view, bool seeThrough) {
   for (const DrawItem& item : list_.items()) {
     const Material& material = *item.material;
     if (material.seeThrough() != seeThrough || !frustum.Touches(item.worldBounds)) continue;
-    gl::Program& program = ProgramFor(ShapeFeatures(item) | SurfaceFeatures(material, view.camera));
+    gl::Program& program = ProgramFor(ShapeFeatures(item) | SurfaceFeatures(material));
     if (std::exchange(inUse, &program) != &program) SetLight(program, view);
     SetMaterial(program, material);
+    program.Set("shadowed", Shadowed(material, view.camera) ? 1 : 0);
     Submit(program, item, view);
   }
 }
