@@ -51,8 +51,8 @@ Geometry::Geometry(std::size_t vertexSize, std::initializer_list<Attribute> attr
   }
 }
 
-void Geometry::UploadBytes(const void* vertices, std::size_t size, std::span<const GLuint> indices,
-                           GLenum usage) {
+void Geometry::UploadBytes(const void* vertices, std::size_t size,
+                           std::span<const std::byte> indices, GLenum usage) {
   glBindVertexArray(array_.id());
   glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(size), vertices, usage);
@@ -62,8 +62,9 @@ void Geometry::UploadBytes(const void* vertices, std::size_t size, std::span<con
 
 void Geometry::DrawTriangles(std::size_t firstIndex, std::size_t indexCount) const {
   glBindVertexArray(array_.id());
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                 AsPointer(firstIndex * sizeof(GLuint)));
+  const std::size_t indexSize = indexType_ == GL_UNSIGNED_INT ? sizeof(GLuint) : sizeof(GLushort);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), indexType_,
+                 AsPointer(firstIndex * indexSize));
 }
 
 Texture2d::Texture2d(const TextureDef& def) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -39,25 +40,29 @@ struct Attribute {
   bool normalized = false;
 };
 
-// Vertices and 32-bit indices.
+// Vertices and indices of 32 or 16 bits, as the last upload gave them.
 class Geometry {
  public:
   Geometry(std::size_t vertexSize, std::initializer_list<Attribute> attributes);
 
-  template <class V>
-  void Upload(const std::vector<V>& vertices, const std::vector<GLuint>& indices,
+  template <class V, class I>
+  void Upload(const std::vector<V>& vertices, const std::vector<I>& indices,
               GLenum usage = GL_STREAM_DRAW) {
-    UploadBytes(vertices.data(), vertices.size() * sizeof(V), indices, usage);
+    static_assert(std::is_same_v<I, GLuint> || std::is_same_v<I, GLushort>);
+    indexType_ = std::is_same_v<I, GLuint> ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;
+    UploadBytes(vertices.data(), vertices.size() * sizeof(V), std::as_bytes(std::span(indices)),
+                usage);
   }
   void DrawTriangles(std::size_t firstIndex, std::size_t indexCount) const;
 
  private:
-  void UploadBytes(const void* vertices, std::size_t size, std::span<const GLuint> indices,
+  void UploadBytes(const void* vertices, std::size_t size, std::span<const std::byte> indices,
                    GLenum usage);
 
   Name array_{glGenVertexArrays, glDeleteVertexArrays};
   Name vertices_{glGenBuffers, glDeleteBuffers};
   Name indices_{glGenBuffers, glDeleteBuffers};
+  GLenum indexType_ = GL_UNSIGNED_INT;
 };
 
 struct TextureDef {

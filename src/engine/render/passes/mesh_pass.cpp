@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/asset.h"
+#include "engine/render/passes/packed_mesh.h"
 #include "engine/scene/world.h"
 
 namespace rimguard {
@@ -36,17 +37,6 @@ bool Shadowed(const Material& material, const Camera& camera) {
 }
 
 Vec3 Linear(Color color) { return glm::pow(Channels(color), Vec3(2.2F)); }
-
-std::unique_ptr<gl::Geometry> Upload(const Mesh& mesh) {
-  const std::initializer_list<gl::Attribute> layout = {
-      {3, offsetof(Vertex, position)}, {3, offsetof(Vertex, normal)},
-      {4, offsetof(Vertex, color)},    {2, offsetof(Vertex, uv)},
-      {1, offsetof(Vertex, glow)},     {2, offsetof(Vertex, bones), GL_UNSIGNED_BYTE},
-      {2, offsetof(Vertex, weights)}};
-  auto geometry = std::make_unique<gl::Geometry>(sizeof(Vertex), layout);
-  geometry->Upload(mesh.vertices, mesh.indices, GL_STATIC_DRAW);
-  return geometry;
-}
 
 std::unique_ptr<gl::Texture2d> Upload(const Texture& texture) {
   return std::make_unique<gl::Texture2d>(gl::TextureDef{
@@ -139,7 +129,7 @@ void MeshPass::WarmLit(bool seeThrough) {
     Mesh mesh;
     mesh.vertices.resize(3);
     mesh.indices = {0, 1, 2};
-    speck_ = Upload(mesh);
+    speck_ = UploadPacked(mesh);
   }
   const gl::Texture2d texture({.size = {1, 1}, .mipmaps = true, .repeats = true});
   texture.Bind();
@@ -217,7 +207,7 @@ void MeshPass::Submit(gl::Program& program, const DrawItem& item, const View& vi
   glFrontFace(glm::determinant(glm::mat3(item.toWorld)) < 0 ? GL_CCW : GL_CW);
 
   const MeshPtr& drawn = mesh ? *mesh : *item.mesh;
-  meshes_.Get(drawn, [&] { return Upload(*drawn); }).DrawTriangles(0, drawn->indices.size());
+  meshes_.Get(drawn, [&] { return UploadPacked(*drawn); }).DrawTriangles(0, drawn->indices.size());
   view.stats.Count(drawn->triangleCount());
 }
 
