@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
@@ -106,6 +107,18 @@ TEST_F(RendererTest, ASkinnedMeshGoesWhereItsBoneGoes) {
   skin.Bind({bone});
   bone.SetPosition({-3, 2, 5});
   EXPECT_TRUE(RedAt({-3, 2, 5}));
+}
+
+// The card keeps a small mesh's indices in 16 bits; one with more vertices than those count still
+// draws every triangle where it lies.
+TEST_F(RendererTest, AMeshOfMoreVerticesThanShortIndicesCountDrawsWhole) {
+  Mesh large;
+  large.vertices.resize(70000);
+  large.vertices.insert(large.vertices.end(), cube.mesh->vertices.begin(),
+                        cube.mesh->vertices.end());
+  for (const std::uint32_t index : cube.mesh->indices) large.indices.push_back(70000 + index);
+  cube.mesh = Share(std::move(large));
+  EXPECT_TRUE(RedAt({0, 4, 0}));
 }
 
 // Seen from afar, stripes one texel wide blur into the grey halfway between them.
