@@ -1,4 +1,4 @@
-// Variants: SKINNED, CROWD, TEXTURED, SHINY (lit for each pixel), DEPTH_ONLY (the shadow map).
+// Variants: TEXTURED, SHINY (lit for each pixel), DEPTH_ONLY (the shadow map).
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 color;
@@ -9,25 +9,25 @@ layout(location = 6) in vec2 boneWeights;
 
 uniform mat4 toClip;
 
-#ifdef SKINNED
+// How the mesh is placed, tested here rather than compiled in, since a driver keeps each variant of
+// a program that it has linked: 0 by toWorld, 1 by its bones (skinned), 2 by toWorld and swaying
+// with the crowd.
+uniform int shape;
+uniform mat4 toWorld;
 // The top three rows of each bone's matrix.
 uniform vec4 boneRows[3 * MAX_BONES];
+// Seconds, the height of the bob, the height of the leap.
+uniform vec3 crowd;
 
 vec4 BlendedRow(int row) {
   ivec2 at = ivec2(boneIndices) * 3 + row;
   return boneRows[at.x] * boneWeights.x + boneRows[at.y] * boneWeights.y;
 }
 
-mat4 ToWorld() { return transpose(mat4(BlendedRow(0), BlendedRow(1), BlendedRow(2), 0, 0, 0, 1)); }
-#else
-uniform mat4 toWorld;
-
-mat4 ToWorld() { return toWorld; }
-#endif
-
-#ifdef CROWD
-// Seconds, the height of the bob, the height of the leap.
-uniform vec3 crowd;
+mat4 ToWorld() {
+  if (shape == 1) return transpose(mat4(BlendedRow(0), BlendedRow(1), BlendedRow(2), 0, 0, 0, 1));
+  return toWorld;
+}
 
 vec3 CrowdMotion() {
   float phase = uv.x * 40.0;
@@ -36,7 +36,6 @@ vec3 CrowdMotion() {
   float sway = sin(crowd.x * 1.7 + phase) * crowd.y;
   return vec3(sway, bob + leap, 0.0) * uv.y;
 }
-#endif
 
 #ifndef DEPTH_ONLY
 uniform mat4 toShadow;
@@ -61,9 +60,7 @@ out vec4 fillAndSun;
 void main() {
   mat4 placement = ToWorld();
   vec4 point = placement * vec4(position, 1.0);
-#ifdef CROWD
-  point.xyz += CrowdMotion();
-#endif
+  if (shape == 2) point.xyz += CrowdMotion();
   gl_Position = toClip * point;
 
 #ifndef DEPTH_ONLY

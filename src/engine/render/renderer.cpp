@@ -59,9 +59,9 @@ class Renderer::Device {
   Device() {
     samples_.Begin({1, 1}, kScreenSamples);
     BeginSolid();
-    meshes_.WarmLit(false);
+    meshes_.WarmLit();
     BeginBlending();
-    meshes_.WarmLit(true);
+    meshes_.WarmLit();
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     meshes_.WarmShadows();

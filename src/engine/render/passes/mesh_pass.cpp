@@ -17,14 +17,18 @@
 namespace rimguard {
 namespace {
 
-// The variants of the mesh shader, in the order of kFeatureNames. Whether a drawing is shadowed is
-// a uniform of each.
-enum Feature : unsigned { kSkinned = 1, kCrowd = 2, kTextured = 4, kShiny = 8, kDepthOnly = 16 };
-constexpr std::array kFeatureNames = {"SKINNED", "CROWD", "TEXTURED", "SHINY", "DEPTH_ONLY"};
+// The variants of the mesh shader, in the order of kFeatureNames. How a mesh is placed and whether
+// it is shadowed are uniforms of each: they change the vertex stage, or only a test.
+enum Feature : unsigned { kTextured = 1, kShiny = 2, kDepthOnly = 4 };
+constexpr std::array kFeatureNames = {"TEXTURED", "SHINY", "DEPTH_ONLY"};
 constexpr int kShadowUnit = 1;
 
-unsigned ShapeFeatures(const DrawItem& item) {
-  return (item.boneRowCount > 0 ? kSkinned : 0U) | (item.material->crowdBob > 0 ? kCrowd : 0U);
+// The shader's `shape`.
+enum class Shape { kPlaced, kSkinned, kCrowd };
+
+Shape ShapeOf(const DrawItem& item) {
+  if (item.boneRowCount > 0) return Shape::kSkinned;
+  return item.material->crowdBob > 0 ? Shape::kCrowd : Shape::kPlaced;
 }
 
 unsigned SurfaceFeatures(const Material& material) {
@@ -100,7 +104,7 @@ void MeshPass::DrawShadowMap(const View& view) {
     if (!casts || !frustum.Touches(item.worldBounds)) continue;
     if (!seen.Touches(ShadowReach(item.worldBounds, view.atmosphere.sunDirection, lowest)))
       continue;
-    gl::Program& program = ProgramFor(ShapeFeatures(item) | kDepthOnly);
+    gl::Program& program = ProgramFor(kDepthOnly);
     program.Use();
     program.Set("toClip", toShadow_);
     Submit(program, item, view, item.shadowMesh);
@@ -116,7 +120,7 @@ void MeshPass::DrawLit(const View& view, bool seeThrough) {
   for (const DrawItem& item : list_.items()) {
     const Material& material = *item.material;
     if (material.seeThrough() != seeThrough || !frustum.Touches(item.worldBounds)) continue;
-    gl::Program& program = ProgramFor(ShapeFeatures(item) | SurfaceFeatures(material));
+    gl::Program& program = ProgramFor(SurfaceFeatures(material));
     if (std::exchange(inUse, &program) != &program) SetLight(program, view);
     SetMaterial(program, material);
     program.Set("shadowed", Shadowed(material, view.camera) ? 1 : 0);
@@ -124,7 +128,7 @@ void MeshPass::DrawLit(const View& view, bool seeThrough) {
   }
 }
 
-void MeshPass::WarmLit(bool seeThrough) {
+void MeshPass::WarmLit() {
   if (!speck_) {
     Mesh mesh;
     mesh.vertices.resize(3);
@@ -135,11 +139,6 @@ void MeshPass::WarmLit(bool seeThrough) {
   texture.Bind();
   shadowMap_.texture().Bind(kShadowUnit);
   for (unsigned features = 0; features < kDepthOnly; ++features) {
-    // A crowd is never skinned, and what fades is neither: a driver keeps each variant it has
-    // compiled, in a software renderer's case in the process's memory.
-    const bool skinned = (features & kSkinned) != 0;
-    const bool crowd = (features & kCrowd) != 0;
-    if ((skinned && crowd) || (seeThrough && (skinned || crowd))) continue;
     gl::Program& program = ProgramFor(features);
     program.Use();
     // A sampler of the wrong kind would make the drawing an error.
@@ -151,10 +150,8 @@ void MeshPass::WarmLit(bool seeThrough) {
 void MeshPass::WarmShadows() {
   shadowMap_.Begin();
   glEnable(GL_POLYGON_OFFSET_FILL);
-  for (const unsigned shape : {0U, 0U + kSkinned, 0U + kCrowd}) {
-    ProgramFor(shape | kDepthOnly).Use();
-    speck_->DrawTriangles(0, 3);
-  }
+  ProgramFor(kDepthOnly).Use();
+  speck_->DrawTriangles(0, 3);
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -199,6 +196,7 @@ void MeshPass::Submit(gl::Program& program, const DrawItem& item, const View& vi
   // Wrapped, since a shader's sines grow coarse on large numbers.
   const auto seconds = static_cast<float>(std::fmod(view.camera.clock().now(), 3600));
   const Material& material = *item.material;
+  program.Set("shape", static_cast<int>(ShapeOf(item)));
   program.Set("toWorld", item.toWorld);
   program.Set("boneRows", list_.BoneRowsOf(item));
   program.Set("crowd", Vec3(seconds, material.crowdBob, material.crowdLeap));
