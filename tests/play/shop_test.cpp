@@ -569,6 +569,27 @@ TEST(Shop, EveryPagesPicturesAreTakenWhileTheMenuWaitsAndKeptForLaterScenes) {
   EXPECT_THAT(SlotsWithoutPictures(play), IsEmpty());
 }
 
+// A tab that the tuning leaves out of the shop keeps no pictures that the player cannot see,
+// however long the menu waits and the shop stays open.
+TEST(Shop, OnlyTheTabsTheShopOffersHavePicturesTakenAhead) {
+  Playtest play(WithGems(0));
+  WaitDrawn(play, 40);
+  play.Run("tap OpenMarket");
+  WaitDrawn(play, 20);
+  EXPECT_THAT(SlotsWithoutPictures(play, true), IsEmpty());
+  // Without their side buttons. The Christmas tab is left out here, since some of its players are
+  // also on the player pages.
+  const SlotPictures& pictures = SlotPictures::Of(play.world());
+  for (const MainCategories id : {MainCategories::Hoop, MainCategories::Sticker,
+                                  MainCategories::Special, MainCategories::Achievement}) {
+    for (const SlotContainer& page : Shop(play).shelf(id).pages) {
+      for (const ItemSlot& slot : page.slots) {
+        EXPECT_FALSE(pictures.Shows(*slot.picture)) << static_cast<int>(id);
+      }
+    }
+  }
+}
+
 // While the shop is open, the pictures it has asked for are taken in the order in which it opens
 // its pages, so that a side button tapped soon after shows its first page at once.
 TEST(Shop, EverySideButtonsFirstPageIsReadySoonAfterTheShopOpens) {

@@ -39,7 +39,8 @@ Object& BuildPictured(World& world, ItemRef item) {
   return BuildItemModel(world, item.category, item.code);
 }
 
-// The first page of each side button's first tab, then the other pages, each in slot order.
+// The first page of each side button's first tab, then the other pages, each in slot order. A tab
+// that the shop does not offer is left out: its pictures are taken only once they are on screen.
 std::vector<ItemRef> PagesInOpeningOrder(const RemoteVariables& tuning) {
   using M = MainCategories;
   constexpr std::array kOpened = {M::Player,  M::Sneaker,     M::Hat,      M::Bag,
@@ -48,6 +49,7 @@ std::vector<ItemRef> PagesInOpeningOrder(const RemoteVariables& tuning) {
   std::vector<ItemRef> items;
   for (const bool first : {true, false}) {
     for (const M id : kOpened) {
+      if (!TabShown(tuning, id)) continue;
       const MarketShelf& shelf = Shelf(id);
       for (std::size_t page = first ? 0 : 1; page < (first ? 1 : shelf.pages.size()); ++page) {
         for (int slot = 0; slot < kSlotsPerPage; ++slot) {
@@ -158,8 +160,9 @@ SlotPictures::Entry* SlotPictures::NextPicture() {
     for (const Ref<RawImage>& user : picture.users) {
       if (user->active()) return &entry;
     }
+    // One off screen in a tab that the shop does not offer may never be seen.
     const std::size_t place = OpeningPlace(entry.first);
-    if (waiting != nullptr && place >= waitingPlace) continue;
+    if (place == ahead_.size() || (waiting != nullptr && place >= waitingPlace)) continue;
     waiting = &entry;
     waitingPlace = place;
   }

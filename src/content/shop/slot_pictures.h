@@ -54,7 +54,8 @@ class SlotPictures final : public ItemPictures {
   static Key KeyOf(ItemRef item) { return {static_cast<int>(item.category), item.code}; }
   Picture& PictureOf(ItemRef item);
   // The first picture asked for that is on screen, else the first asked for in the order in which
-  // the shop opens its pages, else the first of the pages' while the menu waits.
+  // the shop opens its pages, else the first of the pages' while the menu waits. Pictures of a tab
+  // that the shop does not offer are taken only on screen.
   Entry* NextPicture();
   Entry* NextAhead();
   std::size_t OpeningPlace(const Key& key) const;

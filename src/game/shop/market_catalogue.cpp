@@ -168,6 +168,17 @@ const MarketShelf& Shelf(MainCategories id) {
   return kShelves[index];
 }
 
+bool TabShown(const RemoteVariables& tuning, MainCategories id) {
+  switch (id) {
+    case M::Hoop:
+    case M::Sticker: return tuning.openHoopTab;
+    case M::Special: return tuning.openSpecialTab;
+    case M::Achievement: return tuning.openAchievements;
+    case M::Christmas: return tuning.activateChristmasMode || tuning.useOnlyDunkContest;
+    default: return true;
+  }
+}
+
 // Sleeves and sneakers always go through their order; past its end a position is its own code.
 int FindItemAtPosition(const RemoteVariables& tuning, int position, MainCategories category) {
   if (static_cast<std::size_t>(category) >= kShelves.size()) {

@@ -91,6 +91,10 @@ inline constexpr int kSlotsPerPage = 6;
 // The second epic player page holds these five positions.
 inline constexpr int kSecondEpicFirst = 37;
 
+// Whether the shop's side buttons offer the tab of this category under the tuning, which does not
+// change in a run. The hoop button holds both hoops and stickers.
+bool TabShown(const RemoteVariables& tuning, MainCategories id);
+
 // The item code drawn at a display position, and back. A code outside the order gives 0.
 int FindItemAtPosition(const RemoteVariables& tuning, int position, MainCategories category);
 int IndexOfItem(const RemoteVariables& tuning, int code, MainCategories category);

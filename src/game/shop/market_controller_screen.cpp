@@ -143,11 +143,10 @@ void MarketController::RefreshPage() {
 void MarketController::SetScreen() {
   ShowOwnedShowcaseCounters();
   const RemoteVariables& remote = tuning();
-  sideButtons[kHoopSide].button->SetShown(remote.openHoopTab);
-  sideButtons[kHalloweenSide].button->SetShown(remote.openSpecialTab);
-  sideButtons[kAchievementSide].button->SetShown(remote.openAchievements);
-  sideButtons[kChristmasSide].button->SetShown(remote.activateChristmasMode ||
-                                               remote.useOnlyDunkContest);
+  sideButtons[kHoopSide].button->SetShown(TabShown(remote, M::Hoop));
+  sideButtons[kHalloweenSide].button->SetShown(TabShown(remote, M::Special));
+  sideButtons[kAchievementSide].button->SetShown(TabShown(remote, M::Achievement));
+  sideButtons[kChristmasSide].button->SetShown(TabShown(remote, M::Christmas));
   for (const M id : {M::Sneaker, M::Player, M::Sleeve, M::Hat, M::Bag, M::Ball, M::Hoop, M::Sticker,
                      M::Special, M::Achievement, M::Christmas}) {
     SetTwoTabShownItems(id, showLockedBallItems_);
