@@ -1,4 +1,4 @@
-// Variants: TEXTURED, SHINY (lit for each pixel), DEPTH_ONLY (the shadow map).
+// Variants: SKINNED, TEXTURED, SHINY (lit for each pixel), DEPTH_ONLY (the shadow map).
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 color;
@@ -9,25 +9,26 @@ layout(location = 6) in vec2 boneWeights;
 
 uniform mat4 toClip;
 
-// How the mesh is placed, tested here rather than compiled in, since a driver keeps each variant of
-// a program that it has linked: 0 by toWorld, 1 by its bones (skinned), 2 by toWorld and swaying
-// with the crowd.
-uniform int shape;
-uniform mat4 toWorld;
+#ifdef SKINNED
 // The top three rows of each bone's matrix.
 uniform vec4 boneRows[3 * MAX_BONES];
-// Seconds, the height of the bob, the height of the leap.
-uniform vec3 crowd;
 
 vec4 BlendedRow(int row) {
   ivec2 at = ivec2(boneIndices) * 3 + row;
   return boneRows[at.x] * boneWeights.x + boneRows[at.y] * boneWeights.y;
 }
 
-mat4 ToWorld() {
-  if (shape == 1) return transpose(mat4(BlendedRow(0), BlendedRow(1), BlendedRow(2), 0, 0, 0, 1));
-  return toWorld;
-}
+mat4 ToWorld() { return transpose(mat4(BlendedRow(0), BlendedRow(1), BlendedRow(2), 0, 0, 0, 1)); }
+#else
+uniform mat4 toWorld;
+
+mat4 ToWorld() { return toWorld; }
+#endif
+
+// Seconds, the height of the bob, the height of the leap: no motion unless it is a crowd. Not a
+// variant of its own, since a driver keeps each variant of a program that it has linked, and a
+// software renderer would run both sides of a test anyway.
+uniform vec3 crowd;
 
 vec3 CrowdMotion() {
   float phase = uv.x * 40.0;
@@ -60,7 +61,7 @@ out vec4 fillAndSun;
 void main() {
   mat4 placement = ToWorld();
   vec4 point = placement * vec4(position, 1.0);
-  if (shape == 2) point.xyz += CrowdMotion();
+  point.xyz += CrowdMotion();
   gl_Position = toClip * point;
 
 #ifndef DEPTH_ONLY

@@ -59,9 +59,9 @@ class Renderer::Device {
   Device() {
     samples_.Begin({1, 1}, kScreenSamples);
     BeginSolid();
-    meshes_.WarmLit();
+    meshes_.WarmLit(false);
     BeginBlending();
-    meshes_.WarmLit();
+    meshes_.WarmLit(true);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     meshes_.WarmShadows();

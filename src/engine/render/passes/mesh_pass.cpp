@@ -17,18 +17,18 @@
 namespace rimguard {
 namespace {
 
-// The variants of the mesh shader, in the order of kFeatureNames. How a mesh is placed and whether
-// it is shadowed are uniforms of each: they change the vertex stage, or only a test.
-enum Feature : unsigned { kTextured = 1, kShiny = 2, kDepthOnly = 4 };
-constexpr std::array kFeatureNames = {"TEXTURED", "SHINY", "DEPTH_ONLY"};
+// The variants of the mesh shader, in the order of kFeatureNames. Whether a drawing sways with the
+// crowd and whether it is shadowed are uniforms of each.
+enum Feature : unsigned { kSkinned = 1, kTextured = 2, kShiny = 4, kDepthOnly = 8 };
+constexpr std::array kFeatureNames = {"SKINNED", "TEXTURED", "SHINY", "DEPTH_ONLY"};
 constexpr int kShadowUnit = 1;
 
-// The shader's `shape`.
-enum class Shape { kPlaced, kSkinned, kCrowd };
+unsigned ShapeFeatures(const DrawItem& item) { return item.boneRowCount > 0 ? kSkinned : 0U; }
 
-Shape ShapeOf(const DrawItem& item) {
-  if (item.boneRowCount > 0) return Shape::kSkinned;
-  return item.material->crowdBob > 0 ? Shape::kCrowd : Shape::kPlaced;
+// The shader's `crowd`: seconds, and the heights of the bob and the leap, or none.
+Vec3 CrowdMotion(const Material& material, float seconds) {
+  if (material.crowdBob <= 0) return {seconds, 0, 0};
+  return {seconds, material.crowdBob, material.crowdLeap};
 }
 
 unsigned SurfaceFeatures(const Material& material) {
@@ -104,7 +104,7 @@ void MeshPass::DrawShadowMap(const View& view) {
     if (!casts || !frustum.Touches(item.worldBounds)) continue;
     if (!seen.Touches(ShadowReach(item.worldBounds, view.atmosphere.sunDirection, lowest)))
       continue;
-    gl::Program& program = ProgramFor(kDepthOnly);
+    gl::Program& program = ProgramFor(ShapeFeatures(item) | kDepthOnly);
     program.Use();
     program.Set("toClip", toShadow_);
     Submit(program, item, view, item.shadowMesh);
@@ -120,7 +120,7 @@ void MeshPass::DrawLit(const View& view, bool seeThrough) {
   for (const DrawItem& item : list_.items()) {
     const Material& material = *item.material;
     if (material.seeThrough() != seeThrough || !frustum.Touches(item.worldBounds)) continue;
-    gl::Program& program = ProgramFor(SurfaceFeatures(material));
+    gl::Program& program = ProgramFor(ShapeFeatures(item) | SurfaceFeatures(material));
     if (std::exchange(inUse, &program) != &program) SetLight(program, view);
     SetMaterial(program, material);
     program.Set("shadowed", Shadowed(material, view.camera) ? 1 : 0);
@@ -128,7 +128,7 @@ void MeshPass::DrawLit(const View& view, bool seeThrough) {
   }
 }
 
-void MeshPass::WarmLit() {
+void MeshPass::WarmLit(bool seeThrough) {
   if (!speck_) {
     Mesh mesh;
     mesh.vertices.resize(3);
@@ -139,6 +139,9 @@ void MeshPass::WarmLit() {
   texture.Bind();
   shadowMap_.texture().Bind(kShadowUnit);
   for (unsigned features = 0; features < kDepthOnly; ++features) {
+    // What fades is never skinned: a driver keeps each variant it has compiled, in a software
+    // renderer's case in the process's memory.
+    if (seeThrough && (features & kSkinned) != 0) continue;
     gl::Program& program = ProgramFor(features);
     program.Use();
     // A sampler of the wrong kind would make the drawing an error.
@@ -150,8 +153,10 @@ void MeshPass::WarmLit() {
 void MeshPass::WarmShadows() {
   shadowMap_.Begin();
   glEnable(GL_POLYGON_OFFSET_FILL);
-  ProgramFor(kDepthOnly).Use();
-  speck_->DrawTriangles(0, 3);
+  for (const unsigned shape : {0U, 0U + kSkinned}) {
+    ProgramFor(shape | kDepthOnly).Use();
+    speck_->DrawTriangles(0, 3);
+  }
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -196,10 +201,9 @@ void MeshPass::Submit(gl::Program& program, const DrawItem& item, const View& vi
   // Wrapped, since a shader's sines grow coarse on large numbers.
   const auto seconds = static_cast<float>(std::fmod(view.camera.clock().now(), 3600));
   const Material& material = *item.material;
-  program.Set("shape", static_cast<int>(ShapeOf(item)));
   program.Set("toWorld", item.toWorld);
   program.Set("boneRows", list_.BoneRowsOf(item));
-  program.Set("crowd", Vec3(seconds, material.crowdBob, material.crowdLeap));
+  program.Set("crowd", CrowdMotion(material, seconds));
   (material.doubleSided ? glDisable : glEnable)(GL_CULL_FACE);
   // A left-handed world shows fronts clockwise, unless it is mirrored once more.
   glFrontFace(glm::determinant(glm::mat3(item.toWorld)) < 0 ? GL_CCW : GL_CW);

@@ -25,8 +25,8 @@ class MeshPass {
   // Builds the variants of the shader that drawing uses, and draws a speck with each in the state
   // that it is drawn in, solid or see-through, so that no drawing later waits for a driver to
   // compile one. The caller binds what the lit variants draw into and sets the state; the shadow
-  // variant draws into the shadow map.
-  void WarmLit();
+  // variants draw into the shadow map.
+  void WarmLit(bool seeThrough);
   void WarmShadows();
 
  private:
