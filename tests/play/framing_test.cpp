@@ -72,6 +72,45 @@ TEST(Framing, NothingThePlayerNeedsGoesUnderTheCountersOnAnyShape) {
   }
 }
 
+// On the tallest shape the move fills the picture rather than sky: the leaps of the attack levels
+// rise to within a fifth of the picture's height under the counters, and still never under them.
+TEST(Framing, TheMoveFillsTheTallPictureUpToTheCounters) {
+  for (const char* type : {"Dunk", "Shot"}) {
+    Playtest play({.tuning = fmt::format(R"({{"new_level_order_version_1_77": "{}",
+                                             "Dunk Mode Active": false}})",
+                                         type),
+                   .size = {540, 1260}});
+    StartLevel(play);
+    const float highest = HighestOverCounters(play, true, 12);
+    const float height = play.world().Shared<Screen>().size().y;
+    EXPECT_GT(highest / height, -0.2F) << type;
+    EXPECT_LT(highest, 0) << type;
+  }
+}
+
+// There the camera holds still while the player leaps and the rivals dunk: once it has settled
+// after the start, the rim moves less than a fiftieth of the picture's height over a played level.
+TEST(Framing, TheTallPictureHoldsStillInPlay) {
+  Playtest play({.tuning = R"({"new_level_order_version_1_77": "Dunk", "Dunk Mode Active": false})",
+                 .size = {540, 1260}});
+  StartLevel(play);
+  play.Wait(1.5);
+  Bot player(play.world());
+  Vec2 low{1e9F};
+  Vec2 high{-1e9F};
+  play.WaitFor(
+      [&] {
+        player.Act();
+        const Vec2 rim = Camera::Main(play.world())->WorldToCanvas(kHoopPoint);
+        low = glm::min(low, rim);
+        high = glm::max(high, rim);
+        return LevelOf(play).isLevelCompleted || LevelOf(play).isGameOver;
+      },
+      40);
+  const Vec2 screen = play.world().Shared<Screen>().size();
+  EXPECT_LT(glm::length(high - low) / screen.y, 0.02F);
+}
+
 // The lowest two fifths of the picture carry the play, not bare court: while the player waits with
 // his first ball, his figure from the crown to the feet spans about half of that band or more on
 // every shape.

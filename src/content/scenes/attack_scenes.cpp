@@ -121,7 +121,7 @@ void BuildShotScene(World& world) {
     ball.SetLocalPosition({0, 0.06F * place + 0.6F * tier, 0.7F * place + 0.35F * tier});
   }
   AddLaunchFraming(world);
-  AddPlayFraming(level, {.belowFeet = 0.1F});
+  AddPlayFraming(level, {.belowFeet = 0.1F, .tallCloser = 0.7F});
 }
 
 void BuildDunkScene(World& world) {
@@ -133,7 +133,7 @@ void BuildDunkScene(World& world) {
   PasserController& passer = BuildPasser(world, {13.25F, kStandingY, -5.7F}, 340);
   passer.ballStandTemplate = BuildBallStand;
   passer.JumpHereTarget = BuildJumpRing;
-  AddPlayFraming(level, {.belowFeet = 0.16F});
+  AddPlayFraming(level, {.belowFeet = 0.16F, .tallCloser = 0.7F, .tallShift = {-6, 0, -4}});
 }
 
 }  // namespace rimguard

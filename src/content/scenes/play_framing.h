@@ -26,6 +26,13 @@ struct PlayPlacement {
   // Metres that the camera moves from the level's own pose, in the world's frame, to see play that
   // stands in depth from a side. Only the level's framing uses it.
   Vec3 shift{0};
+  // On a screen taller than 9:16, the share of the level's own angle to which it may close in so
+  // that the play fills the height rather than sky; 1 never does. There it frames the hoop and
+  // where the player stood at the start, which hold still, so that the camera does too.
+  float tallCloser = 1;
+  // And the metres that it moves the camera there, in the world's frame, to see the play from
+  // further round.
+  Vec3 tallShift{0};
 };
 
 // The point at which to aim the camera so that the lowest point of the span stands `belowFeet` of
