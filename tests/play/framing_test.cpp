@@ -237,5 +237,58 @@ TEST(Framing, ThePlayStandsOnTheLowerPartOfThePictureOnAnyShape) {
   }
 }
 
+// Where a body stands on the screen, from his feet to his crown and a shoulder's width to each
+// side, in canvas units.
+Box SeenBody(const Camera& camera, const CharacterRig& rig) {
+  constexpr float kHalfWidth = 0.35F;
+  const Vec3 side = glm::normalize(glm::cross(Vec3(0, 1, 0), camera.object().forward()));
+  Box box{Vec2(1e9F), Vec2(-1e9F)};
+  for (const Vec3 end : {rig.object().position(), TopOfHead(rig)}) {
+    for (const float way : {-kHalfWidth, kHalfWidth}) {
+      const Vec2 at(camera.WorldToCanvas(end + side * way));
+      box.min = glm::min(box.min, at);
+      box.max = glm::max(box.max, at);
+    }
+  }
+  return box;
+}
+
+// The share of the smaller of two boxes that the other covers.
+float Overlap(const Box& a, const Box& b) {
+  const Vec2 both = glm::max(glm::min(a.max, b.max) - glm::max(a.min, b.min), Vec2(0));
+  const float smaller = std::min(a.size().x * a.size().y, b.size().x * b.size().y);
+  return both.x * both.y / smaller;
+}
+
+// The three serial shooters stand apart in the picture on every shape: while they shoot, no one's
+// body covers more than a fifth of another's.
+TEST(Framing, TheSerialShootersStandApartOnAnyShape) {
+  for (const glm::ivec2 size :
+       {glm::ivec2(540, 960), glm::ivec2(720, 960), glm::ivec2(540, 1260)}) {
+    Playtest play(
+        {.tuning = R"({"new_level_order_version_1_77": "SerialShot", "Dunk Mode Active": false})",
+         .size = size});
+    StartLevel(play);
+    play.Wait(3);
+    float most = 0;
+    play.WaitFor(
+        [&] {
+          const Camera& camera = *Camera::Main(play.world());
+          std::vector<Box> bodies;
+          play.world().ForEach<CharacterRig>([&](CharacterRig& rig) {
+            if (rig.object().Get<Opponent>()) bodies.push_back(SeenBody(camera, rig));
+          });
+          for (std::size_t i = 0; i < bodies.size(); ++i) {
+            for (std::size_t j = i + 1; j < bodies.size(); ++j) {
+              most = std::max(most, Overlap(bodies[i], bodies[j]));
+            }
+          }
+          return false;
+        },
+        8);
+    EXPECT_LT(most, 0.2F) << size.x << "x" << size.y;
+  }
+}
+
 }  // namespace
 }  // namespace rimguard
