@@ -56,7 +56,7 @@ float HighestOverCounters(Playtest& play, bool bot, float seconds) {
 // The levels in which someone leaps high: the trampoline dunkers, the attacker who leaps into the
 // ring, and the defender who jumps to meet his shot.
 TEST(Framing, NothingThePlayerNeedsGoesUnderTheCountersOnAnyShape) {
-  for (const char* type : {"Tramboline", "Dunk", "Shot"}) {
+  for (const char* type : {"Tramboline", "Dunk", "Shot", "Normal"}) {
     for (const glm::ivec2 size :
          {glm::ivec2(540, 960), glm::ivec2(720, 960), glm::ivec2(540, 1260)}) {
       for (const bool bot : {false, true}) {
@@ -88,27 +88,41 @@ TEST(Framing, TheMoveFillsTheTallPictureUpToTheCounters) {
   }
 }
 
-// There the camera holds still while the player leaps and the rivals dunk: once it has settled
-// after the start, the rim moves less than a fiftieth of the picture's height over a played level.
-TEST(Framing, TheTallPictureHoldsStillInPlay) {
-  Playtest play({.tuning = R"({"new_level_order_version_1_77": "Dunk", "Dunk Mode Active": false})",
-                 .size = {540, 1260}});
-  StartLevel(play);
-  play.Wait(1.5);
-  Bot player(play.world());
-  Vec2 low{1e9F};
-  Vec2 high{-1e9F};
-  play.WaitFor(
-      [&] {
-        player.Act();
-        const Vec2 rim = Camera::Main(play.world())->WorldToCanvas(kHoopPoint);
-        low = glm::min(low, rim);
-        high = glm::max(high, rim);
-        return LevelOf(play).isLevelCompleted || LevelOf(play).isGameOver;
-      },
-      40);
-  const Vec2 screen = play.world().Shared<Screen>().size();
-  EXPECT_LT(glm::length(high - low) / screen.y, 0.02F);
+// On the tall shapes the camera holds still while the player leaps and the rivals dunk, with the
+// play on the lower part of the picture: once it has settled after the start, the rim moves less
+// than a fiftieth of the picture's height over a played level, and the feet of those on the court
+// come within a fifth of the height from its lower edge.
+TEST(Framing, TheTallPicturesHoldStillWithThePlayOnTheirLowerPart) {
+  const std::vector<std::pair<const char*, glm::ivec2>> cases = {
+      {"Dunk", {540, 1260}}, {"Normal", {540, 960}}, {"Normal", {540, 1260}}};
+  for (const auto& [type, size] : cases) {
+    Playtest play({.tuning = fmt::format(R"({{"new_level_order_version_1_77": "{}",
+                                             "Dunk Mode Active": false}})",
+                                         type),
+                   .size = size});
+    StartLevel(play);
+    play.Wait(1.5);
+    Bot player(play.world());
+    const Vec2 screen = play.world().Shared<Screen>().size();
+    Vec2 low{1e9F};
+    Vec2 high{-1e9F};
+    float lowestFeet = screen.y;
+    play.WaitFor(
+        [&] {
+          player.Act();
+          const Camera& camera = *Camera::Main(play.world());
+          const Vec2 rim(camera.WorldToCanvas(kHoopPoint));
+          low = glm::min(low, rim);
+          high = glm::max(high, rim);
+          lowestFeet = std::min(lowestFeet,
+                                camera.WorldToCanvas(LevelOf(play).player->object().position()).y);
+          return LevelOf(play).isLevelCompleted || LevelOf(play).isGameOver;
+        },
+        40);
+    const std::string shape = fmt::format("{} {}x{}", type, size.x, size.y);
+    EXPECT_LT(glm::length(high - low) / screen.y, 0.02F) << shape;
+    EXPECT_LT(lowestFeet / screen.y, 0.2F) << shape;
+  }
 }
 
 // The lowest two fifths of the picture carry the play, not bare court: while the player waits with

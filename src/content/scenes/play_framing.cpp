@@ -25,9 +25,6 @@ constexpr float kOnTheGround = 0.6F;
 // How far the board stands behind the rim, and half its width, in metres.
 constexpr float kBoardBehind = 1;
 constexpr float kBoardHalfWidth = 0.9F;
-// Screens narrower than 9:16 are the tall ones.
-constexpr float kUsualAspect = 9.0F / 16;
-constexpr float kAspectSlack = 0.01F;
 // How far it may close in on the level's own angle or widen it, and how fast: seconds to nine
 // tenths.
 constexpr float kClosestShare = 0.7F;
@@ -48,11 +45,12 @@ class PlayFraming final : public Component {
     // The menu's buttons lie over the lower part of the picture until the first start.
     if (!started_ && level->isGameStarted) Start(*camera, follower);
     const SeenSpan seen = filling_ ? Steady(*camera) : Seen(*camera);
-    if (!started_ || level->bonusMode != BonusMode::kNone || seen.empty()) {
+    const bool ownPose = placement.onlyTall && !filling_;
+    if (!started_ || ownPose || level->bonusMode != BonusMode::kNone || seen.empty()) {
       return LetGo(follower, *camera);
     }
     PlayPlacement placed = placement;
-    placed.across = placement.across || filling_;
+    placed.across = placement.across || (filling_ && placement.tallCloser < 1);
     follower.aimAt = {AimForPlay(*camera, seen, placed)};
     follower.shift = filling_ ? placement.tallShift : placement.shift;
     aiming_ = true;
@@ -67,7 +65,7 @@ class PlayFraming final : public Component {
 
   void Start(const Camera& camera, VirtualCamera& follower) {
     started_ = true;
-    filling_ = placement.tallCloser < 1 && camera.aspect() < kUsualAspect - kAspectSlack;
+    filling_ = camera.aspect() < placement.tallAspect;
     const PlayerController& player = *level->player;
     startFeet_ = player.object().position();
     startCrown_ = TopOfHead(*player.rig);

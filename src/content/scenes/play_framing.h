@@ -26,13 +26,16 @@ struct PlayPlacement {
   // Metres that the camera moves from the level's own pose, in the world's frame, to see play that
   // stands in depth from a side. Only the level's framing uses it.
   Vec3 shift{0};
-  // On a screen taller than 9:16, the share of the level's own angle to which it may close in so
-  // that the play fills the height rather than sky; 1 never does. There it frames the hoop and
-  // where the player stood at the start, which hold still, so that the camera does too.
+  // On a screen narrower than `tallAspect`, width over height, it frames the hoop and where the
+  // player stood at the start, which hold still, and has the camera hold still too, so that the
+  // play stays where it is put while the player leaps. There it may close in to `tallCloser` of
+  // the level's own angle to fill the height with the play rather than sky (1 never does), and it
+  // moves the camera by `tallShift`, in the world's frame, to see the play from further round.
+  float tallAspect = 0;
   float tallCloser = 1;
-  // And the metres that it moves the camera there, in the world's frame, to see the play from
-  // further round.
   Vec3 tallShift{0};
+  // Whether it leaves the other shapes of screen to the level's own pose.
+  bool onlyTall = false;
 };
 
 // The point at which to aim the camera so that the lowest point of the span stands `belowFeet` of
