@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "content/characters/character.h"
 #include "engine/render/camera.h"
@@ -20,6 +22,16 @@ namespace {
 // From the head bone to the top of the hair, and from the hint's foot to its tip, at play scale.
 constexpr float kCrown = 0.55F;
 constexpr float kHintTip = 1;
+
+// The shapes of screen the game is judged at: 9:16, 3:4 and 9:21.
+constexpr std::array<glm::ivec2, 3> kShapes{{{540, 960}, {720, 960}, {540, 1260}}};
+
+// A level of that type on a screen of that size, with no bonus level offered before it.
+PlaytestOptions LevelAt(std::string_view type, glm::ivec2 size) {
+  return {.tuning = fmt::format(
+              R"({{"new_level_order_version_1_77": "{}", "Dunk Mode Active": false}})", type),
+          .size = size};
+}
 
 // The highest that the heads and hands of the player and the rivals, and the ring's cue, come on
 // the screen, in canvas units above the lower edge of the ball counters: below zero, none is ever
@@ -57,13 +69,9 @@ float HighestOverCounters(Playtest& play, bool bot, float seconds) {
 // ring, and the defender who jumps to meet his shot.
 TEST(Framing, NothingThePlayerNeedsGoesUnderTheCountersOnAnyShape) {
   for (const char* type : {"Tramboline", "Dunk", "Shot", "Normal"}) {
-    for (const glm::ivec2 size :
-         {glm::ivec2(540, 960), glm::ivec2(720, 960), glm::ivec2(540, 1260)}) {
+    for (const glm::ivec2 size : kShapes) {
       for (const bool bot : {false, true}) {
-        Playtest play({.tuning = fmt::format(R"({{"new_level_order_version_1_77": "{}",
-                                                 "Dunk Mode Active": false}})",
-                                             type),
-                       .size = size});
+        Playtest play(LevelAt(type, size));
         StartLevel(play);
         EXPECT_LT(HighestOverCounters(play, bot, 12), 0)
             << type << " " << size.x << "x" << size.y << (bot ? " played" : " idle");
@@ -76,10 +84,7 @@ TEST(Framing, NothingThePlayerNeedsGoesUnderTheCountersOnAnyShape) {
 // rise to within a fifth of the picture's height under the counters, and still never under them.
 TEST(Framing, TheMoveFillsTheTallPictureUpToTheCounters) {
   for (const char* type : {"Dunk", "Shot"}) {
-    Playtest play({.tuning = fmt::format(R"({{"new_level_order_version_1_77": "{}",
-                                             "Dunk Mode Active": false}})",
-                                         type),
-                   .size = {540, 1260}});
+    Playtest play(LevelAt(type, {540, 1260}));
     StartLevel(play);
     const float highest = HighestOverCounters(play, true, 12);
     const float height = play.world().Shared<Screen>().size().y;
@@ -88,18 +93,19 @@ TEST(Framing, TheMoveFillsTheTallPictureUpToTheCounters) {
   }
 }
 
-// On the tall shapes the camera holds still while the player leaps and the rivals dunk, with the
-// play on the lower part of the picture: once it has settled after the start, the rim moves less
+// Where the framing holds the camera (the dunk level on every shape, the normal level on the tall
+// ones) it holds still while the player leaps and the rivals dunk, with the play on the lower part
+// of the picture: once it has settled after the start, the rim moves less
 // than a fiftieth of the picture's height over a played level, and the feet of those on the court
 // come within a fifth of the height from its lower edge.
-TEST(Framing, TheTallPicturesHoldStillWithThePlayOnTheirLowerPart) {
-  const std::vector<std::pair<const char*, glm::ivec2>> cases = {
-      {"Dunk", {540, 1260}}, {"Normal", {540, 960}}, {"Normal", {540, 1260}}};
+TEST(Framing, AHeldPictureHoldsStillWithThePlayOnItsLowerPart) {
+  const std::vector<std::pair<const char*, glm::ivec2>> cases = {{"Dunk", {540, 960}},
+                                                                 {"Dunk", {720, 960}},
+                                                                 {"Dunk", {540, 1260}},
+                                                                 {"Normal", {540, 960}},
+                                                                 {"Normal", {540, 1260}}};
   for (const auto& [type, size] : cases) {
-    Playtest play({.tuning = fmt::format(R"({{"new_level_order_version_1_77": "{}",
-                                             "Dunk Mode Active": false}})",
-                                         type),
-                   .size = size});
+    Playtest play(LevelAt(type, size));
     StartLevel(play);
     play.Wait(1.5);
     Bot player(play.world());
@@ -129,11 +135,8 @@ TEST(Framing, TheTallPicturesHoldStillWithThePlayOnTheirLowerPart) {
 // his first ball, his figure from the crown to the feet spans about half of that band or more on
 // every shape.
 TEST(Framing, TheShooterFillsTheLowerPartOfThePicture) {
-  for (const glm::ivec2 size :
-       {glm::ivec2(540, 960), glm::ivec2(720, 960), glm::ivec2(540, 1260)}) {
-    Playtest play(
-        {.tuning = R"({"new_level_order_version_1_77": "Shot", "Dunk Mode Active": false})",
-         .size = size});
+  for (const glm::ivec2 size : kShapes) {
+    Playtest play(LevelAt("Shot", size));
     StartLevel(play);
     play.Wait(1);
     const Camera& camera = *Camera::Main(play.world());
@@ -151,8 +154,7 @@ TEST(Framing, TheShooterFillsTheLowerPartOfThePicture) {
 // lower part of the picture, not over a wide band of bare floor; then the judges' table fills the
 // picture.
 TEST(Framing, TheContestsDunkFillsThePictureWithTheHoopInIt) {
-  for (const glm::ivec2 size :
-       {glm::ivec2(540, 960), glm::ivec2(720, 960), glm::ivec2(540, 1260)}) {
+  for (const glm::ivec2 size : kShapes) {
     Playtest play({.level = 14,
                    .prepareSave =
                        [](SavedState& saved) { saved.SetBoolAt(key::kOwnedDunkContests, 3, true); },
@@ -218,12 +220,8 @@ TEST(Framing, TheContestsDunkFillsThePictureWithTheHoopInIt) {
 // at stays in it.
 TEST(Framing, ThePlayStandsOnTheLowerPartOfThePictureOnAnyShape) {
   for (const char* type : {"SerialShot", "Dunk", "Shot"}) {
-    for (const glm::ivec2 size :
-         {glm::ivec2(540, 960), glm::ivec2(720, 960), glm::ivec2(540, 1260)}) {
-      Playtest play({.tuning = fmt::format(R"({{"new_level_order_version_1_77": "{}",
-                                               "Dunk Mode Active": false}})",
-                                           type),
-                     .size = size});
+    for (const glm::ivec2 size : kShapes) {
+      Playtest play(LevelAt(type, size));
       // The menu's buttons lie over the lower part of the picture: it keeps the level's own pose.
       play.Run("until StartGame\nwait 2");
       EXPECT_TRUE(LevelOf(play).virtualCamera->aimAt.empty()) << type;
@@ -277,11 +275,8 @@ float Overlap(const Box& a, const Box& b) {
 // The three serial shooters stand apart in the picture on every shape: while they shoot, no one's
 // body covers more than a fifth of another's.
 TEST(Framing, TheSerialShootersStandApartOnAnyShape) {
-  for (const glm::ivec2 size :
-       {glm::ivec2(540, 960), glm::ivec2(720, 960), glm::ivec2(540, 1260)}) {
-    Playtest play(
-        {.tuning = R"({"new_level_order_version_1_77": "SerialShot", "Dunk Mode Active": false})",
-         .size = size});
+  for (const glm::ivec2 size : kShapes) {
+    Playtest play(LevelAt("SerialShot", size));
     StartLevel(play);
     play.Wait(3);
     float most = 0;

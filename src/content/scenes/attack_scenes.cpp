@@ -136,6 +136,7 @@ void BuildDunkScene(World& world) {
   passer.ballStandTemplate = BuildBallStand;
   passer.JumpHereTarget = BuildJumpRing;
   AddPlayFraming(level, {.belowFeet = 0.16F,
+                         .holdAspect = 1,
                          .tallAspect = kTallAspect,
                          .tallCloser = 0.7F,
                          .tallShift = {-6, 0, -4}});

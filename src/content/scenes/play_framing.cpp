@@ -44,19 +44,19 @@ class PlayFraming final : public Component {
     if (!resting_) resting_ = camera->fieldOfView;
     // The menu's buttons lie over the lower part of the picture until the first start.
     if (!started_ && level->isGameStarted) Start(*camera, follower);
-    const SeenSpan seen = filling_ ? Steady(*camera) : Seen(*camera);
-    const bool ownPose = placement.onlyTall && !filling_;
+    const SeenSpan seen = holding_ ? Steady(*camera) : Seen(*camera);
+    const bool ownPose = placement.onlyHeld && !holding_;
     if (!started_ || ownPose || level->bonusMode != BonusMode::kNone || seen.empty()) {
       return LetGo(follower, *camera);
     }
     PlayPlacement placed = placement;
-    placed.across = placement.across || (filling_ && placement.tallCloser < 1);
+    placed.across = placement.across || (closing_ && placement.tallCloser < 1);
     follower.aimAt = {AimForPlay(*camera, seen, placed)};
-    follower.shift = filling_ ? placement.tallShift : placement.shift;
+    follower.shift = closing_ ? placement.tallShift : placement.shift;
     aiming_ = true;
     if (!placed.across) return;
-    const float closest = filling_ ? placement.tallCloser : kClosestShare;
-    const float widest = filling_ ? 1 : kWidestShare;
+    const float closest = closing_ ? placement.tallCloser : kClosestShare;
+    const float widest = closing_ ? 1 : kWidestShare;
     const float wanted =
         std::clamp(DegreesToHold(*camera, seen, placed), *resting_ * closest, *resting_ * widest);
     const float share = 1 - std::pow(0.1F, clock().realDelta() / kZoomSeconds);
@@ -65,11 +65,12 @@ class PlayFraming final : public Component {
 
   void Start(const Camera& camera, VirtualCamera& follower) {
     started_ = true;
-    filling_ = camera.aspect() < placement.tallAspect;
+    closing_ = camera.aspect() < placement.tallAspect;
+    holding_ = closing_ || camera.aspect() < placement.holdAspect;
     const PlayerController& player = *level->player;
     startFeet_ = player.object().position();
     startCrown_ = TopOfHead(*player.rig);
-    if (filling_ && follower.follow) Hold(follower);
+    if (holding_ && follower.follow) Hold(follower);
   }
 
   // Has the camera follow a still copy of its target where it stood at the start, so that it holds
@@ -91,7 +92,7 @@ class PlayFraming final : public Component {
     follower.shift = Vec3(0);
     // Unless the bonus mode has already given it a target of its own.
     if (held_ && follower.follow == held_) follower.follow = followed_;
-    if (placement.across || filling_) camera.fieldOfView = *resting_;
+    if (placement.across || closing_) camera.fieldOfView = *resting_;
     aiming_ = false;
   }
 
@@ -131,7 +132,8 @@ class PlayFraming final : public Component {
   std::optional<float> resting_;
   bool aiming_ = false;
   bool started_ = false;
-  bool filling_ = false;
+  bool holding_ = false;
+  bool closing_ = false;
   Ref<Object> followed_;
   Ref<Object> held_;
   Vec3 startFeet_{0};

@@ -26,16 +26,18 @@ struct PlayPlacement {
   // Metres that the camera moves from the level's own pose, in the world's frame, to see play that
   // stands in depth from a side. Only the level's framing uses it.
   Vec3 shift{0};
-  // On a screen narrower than `tallAspect`, width over height, it frames the hoop and where the
-  // player stood at the start, which hold still, and has the camera hold still too, so that the
-  // play stays where it is put while the player leaps. There it may close in to `tallCloser` of
-  // the level's own angle to fill the height with the play rather than sky (1 never does), and it
-  // moves the camera by `tallShift`, in the world's frame, to see the play from further round.
+  // On a screen narrower than `holdAspect` or `tallAspect`, width over height, it frames the hoop
+  // and where the player stood at the start, which hold still, and has the camera hold still too,
+  // so that the play stays where it is put while the player leaps.
+  float holdAspect = 0;
+  // On one narrower than `tallAspect` it may also close in to `tallCloser` of the level's own angle
+  // to fill the height with the play rather than sky (1 never does), and it moves the camera by
+  // `tallShift`, in the world's frame, to see the play from further round.
   float tallAspect = 0;
   float tallCloser = 1;
   Vec3 tallShift{0};
-  // Whether it leaves the other shapes of screen to the level's own pose.
-  bool onlyTall = false;
+  // Whether it leaves the shapes where it does not hold the camera to the level's own pose.
+  bool onlyHeld = false;
 };
 
 // The point at which to aim the camera so that the lowest point of the span stands `belowFeet` of

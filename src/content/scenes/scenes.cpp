@@ -44,7 +44,7 @@ void BuildNormalScene(World& world) {
   AddQueue(level);
   // On the phones' usual shapes and taller, the play stands on the lower part of the picture, with
   // the sky above it for the leaps.
-  AddPlayFraming(level, {.belowFeet = 0.12F, .tallAspect = 0.6F, .onlyTall = true});
+  AddPlayFraming(level, {.belowFeet = 0.12F, .holdAspect = 0.6F, .onlyHeld = true});
   for (int look = 0; look < RivalLookCount(world); ++look) {
     // Two in three dunk.
     level.enemyTypes.push_back(look % 3 == 2 ? Rival<ShooterController>({look, Carries::kLeft})
