@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "content/characters/character.h"
 #include "engine/render/camera.h"
@@ -25,6 +27,15 @@ constexpr float kHintTip = 1;
 
 // The shapes of screen the game is judged at: 9:16, 3:4 and 9:21.
 constexpr std::array<glm::ivec2, 3> kShapes{{{540, 960}, {720, 960}, {540, 1260}}};
+
+// Each of those types on each shape.
+std::vector<std::pair<const char*, glm::ivec2>> Cases(std::initializer_list<const char*> types) {
+  std::vector<std::pair<const char*, glm::ivec2>> cases;
+  for (const char* type : types) {
+    for (const glm::ivec2 size : kShapes) cases.emplace_back(type, size);
+  }
+  return cases;
+}
 
 // A level of that type on a screen of that size, with no bonus level offered before it.
 PlaytestOptions LevelAt(std::string_view type, glm::ivec2 size) {
@@ -93,18 +104,13 @@ TEST(Framing, TheMoveFillsTheTallPictureUpToTheCounters) {
   }
 }
 
-// Where the framing holds the camera (the dunk level on every shape, the normal level on the tall
-// ones) it holds still while the player leaps and the rivals dunk, with the play on the lower part
-// of the picture: once it has settled after the start, the rim moves less
-// than a fiftieth of the picture's height over a played level, and the feet of those on the court
-// come within a fifth of the height from its lower edge.
+// Where the framing holds the camera (the dunk, normal and serial-shot levels) it holds still
+// while the player leaps and the rivals dunk, with the play on the lower part of the picture: once
+// it has settled after the start, the rim moves less than a fiftieth of the picture's height over a
+// played level, and the feet of those on the court come within a fifth of the height from its lower
+// edge.
 TEST(Framing, AHeldPictureHoldsStillWithThePlayOnItsLowerPart) {
-  const std::vector<std::pair<const char*, glm::ivec2>> cases = {{"Dunk", {540, 960}},
-                                                                 {"Dunk", {720, 960}},
-                                                                 {"Dunk", {540, 1260}},
-                                                                 {"Normal", {540, 960}},
-                                                                 {"Normal", {540, 1260}}};
-  for (const auto& [type, size] : cases) {
+  for (const auto& [type, size] : Cases({"Dunk", "Normal", "SerialShot"})) {
     Playtest play(LevelAt(type, size));
     StartLevel(play);
     play.Wait(1.5);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "content/characters/character.h"
 #include "engine/render/virtual_camera.h"
@@ -45,8 +46,7 @@ class PlayFraming final : public Component {
     // The menu's buttons lie over the lower part of the picture until the first start.
     if (!started_ && level->isGameStarted) Start(*camera, follower);
     const SeenSpan seen = holding_ ? Steady(*camera) : Seen(*camera);
-    const bool ownPose = placement.onlyHeld && !holding_;
-    if (!started_ || ownPose || level->bonusMode != BonusMode::kNone || seen.empty()) {
+    if (!started_ || level->bonusMode != BonusMode::kNone || seen.empty()) {
       return LetGo(follower, *camera);
     }
     PlayPlacement placed = placement;
@@ -68,8 +68,13 @@ class PlayFraming final : public Component {
     closing_ = camera.aspect() < placement.tallAspect;
     holding_ = closing_ || camera.aspect() < placement.holdAspect;
     const PlayerController& player = *level->player;
-    startFeet_ = player.object().position();
-    startCrown_ = TopOfHead(*player.rig);
+    stillPoints_ = {player.object().position(), TopOfHead(*player.rig)};
+    if (placement.rivalsStandStill) {
+      world().ForEach<CharacterRig>([&](CharacterRig& rig) {
+        if (!rig.object().Get<Opponent>() || !rig.object().shown()) return;
+        stillPoints_.insert(stillPoints_.end(), {rig.object().position(), TopOfHead(rig)});
+      });
+    }
     if (holding_ && follower.follow) Hold(follower);
   }
 
@@ -117,8 +122,7 @@ class PlayFraming final : public Component {
     for (const float side : {-kBoardHalfWidth, kBoardHalfWidth}) {
       seen.Add(camera, kHoopPoint + Vec3(kBoardBehind, kBoardAbove, side));
     }
-    seen.Add(camera, startFeet_);
-    seen.Add(camera, startCrown_);
+    for (const Vec3& point : stillPoints_) seen.Add(camera, point);
     return seen;
   }
 
@@ -136,8 +140,8 @@ class PlayFraming final : public Component {
   bool closing_ = false;
   Ref<Object> followed_;
   Ref<Object> held_;
-  Vec3 startFeet_{0};
-  Vec3 startCrown_{0};
+  // Feet and crowns where they stood at the start.
+  std::vector<Vec3> stillPoints_;
 };
 
 }  // namespace

@@ -42,9 +42,9 @@ void BuildLoaderScene(World& world) {
 void BuildNormalScene(World& world) {
   GameController& level = BuildLevelScene(world);
   AddQueue(level);
-  // On the phones' usual shapes and taller, the play stands on the lower part of the picture, with
-  // the sky above it for the leaps.
-  AddPlayFraming(level, {.belowFeet = 0.12F, .holdAspect = 0.6F, .onlyHeld = true});
+  // The play stands on the lower part of the picture, with the sky above it for the leaps, and the
+  // hoop clear of the counters.
+  AddPlayFraming(level, {.belowFeet = 0.12F, .holdAspect = 1});
   for (int look = 0; look < RivalLookCount(world); ++look) {
     // Two in three dunk.
     level.enemyTypes.push_back(look % 3 == 2 ? Rival<ShooterController>({look, Carries::kLeft})
