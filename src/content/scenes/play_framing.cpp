@@ -116,7 +116,7 @@ class PlayFraming final : public Component {
   }
 
   // The hoop with the back of its board, and the player from his crown to his feet where he stood
-  // at the start: the rivals play between the two.
+  // at the start: the rivals play between the two, or stand where they stood too.
   SeenSpan Steady(const Camera& camera) const {
     SeenSpan seen = Hoop(camera);
     for (const float side : {-kBoardHalfWidth, kBoardHalfWidth}) {
