@@ -63,6 +63,9 @@ class Renderer::Device {
     glDepthMask(GL_TRUE);
     meshes_.WarmShadows();
     glDisable(GL_SCISSOR_TEST);
+    // A driver builds the copy again for a texture's format, unlike the screen's.
+    DrawStats uncounted;
+    CopyInto(gl::ColorTarget({1, 1}), uncounted);
   }
 
   void Draw(World& world, DrawStats& stats) {
@@ -90,9 +93,13 @@ class Renderer::Device {
   }
 
  private:
-  // Draws the camera's picture in the frame, and copies it, smoothed, into its texture.
   void DrawPicture(const Camera& camera, const gl::ColorTarget& target, DrawStats& stats) {
     DrawCamera(camera, target.size(), stats);
+    CopyInto(target, stats);
+  }
+
+  // The frame's picture, smoothed.
+  void CopyInto(const gl::ColorTarget& target, DrawStats& stats) {
     target.Begin();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
