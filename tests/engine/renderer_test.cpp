@@ -252,8 +252,9 @@ TEST_F(RendererTest, AnOpaqueScreenOfTheInterfaceHidesTheWorldOnlyWhileItCoversI
   EXPECT_TRUE(hides([&] { sheet.SetShown(true); }));
 }
 
-// What an opaque piece of the interface hides is left undrawn, which a software renderer would
-// blend for nothing, and the picture is the one that a card letting 0.1 % through gives.
+// What an opaque piece of the interface hides is left undrawn, up to its straight sides between
+// its rounded corners, which a software renderer would blend for nothing, and the picture is the
+// one that a card letting 0.1 % through gives.
 TEST_F(RendererTest, TheInterfaceLeavesUndrawnWhatAnOpaquePieceHidesAndLooksTheSame) {
   world.Shared<Screen>().Resize({270, 480});
   Object& canvas = AddScreenCanvas(world.Create("Canvas")).object();
@@ -271,6 +272,11 @@ TEST_F(RendererTest, TheInterfaceLeavesUndrawnWhatAnOpaquePieceHidesAndLooksTheS
   const auto [clear, clearFill] = draw(0.999F);
 
   EXPECT_LT(opaqueFill, clearFill - 270 * 480 / 5);
+  // Between its corners, a rounded card hides as much as a square one: its corners cost less than
+  // a quarter more than the square card's pixels.
+  face.sprite.radius = 0;
+  const int squareFill = draw(1).second;
+  EXPECT_LT(opaqueFill, 1.25 * squareFill);
   EXPECT_EQ(Unlike(opaque, clear), 0);
 }
 

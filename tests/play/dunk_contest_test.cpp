@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/ui/image.h"
 #include "game/level/game_controller.h"
@@ -186,6 +187,17 @@ TEST(DunkContest, APriceTheGemsCannotPayIsGrey) {
   play.Run("tap OpenDunk:1\nwait 0.1");
   EXPECT_EQ(play.saved().gems(), 100);
   EXPECT_TRUE(grey(2));
+}
+
+// The twelve move cards hide the wall under them up to their straight sides, so that the panel
+// fills the screen less than 2.65 times a frame (2.74 times while only what lay inside the box
+// their corners leave was hidden).
+TEST(DunkContest, TheMovePanelLeavesUndrawnTheWallUnderItsCardsUpToTheirSides) {
+  Playtest play(Contest(0));
+  play.Run("until OpenDunkContestPanel\ntap OpenDunkContestPanel\nwait 1");
+  play.Draw();
+  const nlohmann::json stats = nlohmann::json::parse(play.Stats());
+  EXPECT_LT(stats["interface_pixels_max"], 2.65 * 540 * 960);
 }
 
 }  // namespace

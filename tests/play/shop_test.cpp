@@ -6,6 +6,7 @@
 #include "content/characters/dresser.h"
 #include "content/shop/slot_pictures.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/rect.h"
 #include "game/common/item_categories.h"
 #include "game/level/game_controller.h"
 #include "game/level/player_controller.h"
@@ -591,6 +592,35 @@ TEST(Shop, ThePreviewFillsItsFrameAtAFixedHeight) {
   // One model at a time, whatever was looked at before.
   play.Run("tap ChangeMainTab:1\ntap ChangeMainTab:2\ntap ChangeMainTab:9");
   EXPECT_EQ(Shop(play).preview->stage->children().size(), 2);
+}
+
+// The page fills the shape of the screen: the preview over the grid, the grid over the buttons,
+// with no band wider than a fifth of the screen left empty between the grid and its buttons, and
+// the preview as tall as a taller screen allows.
+TEST(Shop, ThePageFillsEveryShapeOfScreen) {
+  for (const glm::ivec2 size :
+       {glm::ivec2(540, 960), glm::ivec2(720, 960), glm::ivec2(540, 1260)}) {
+    PlaytestOptions options = WithGems(0);
+    options.size = size;
+    Playtest play(options);
+    OpenShop(play);
+    MarketController& shop = Shop(play);
+    float gridTop = 0;
+    float gridBottom = 1e9F;
+    for (const ItemSlot& slot : shop.shelf(MainCategories::Player).pages[0].slots) {
+      const Box box = RectOf(*slot.button).frame().Bounds();
+      gridTop = std::max(gridTop, box.max.y);
+      gridBottom = std::min(gridBottom, box.min.y);
+    }
+    const auto& buy = shop.buyButtons[static_cast<int>(PageCategories::StarPlayer)];
+    const Box button = RectOf(*buy.button).frame().Bounds();
+    const Box preview = RectOf(*shop.preview->object().Find("Preview View")).frame().Bounds();
+    const float height = play.world().Shared<Screen>().size().y;
+    const std::string shape = fmt::format("{}x{}", size.x, size.y);
+    EXPECT_LT((gridBottom - button.max.y) / height, 0.2F) << shape;
+    EXPECT_GT(preview.min.y, gridTop) << shape;
+    EXPECT_GT(preview.size().y / height, 0.22F) << shape;
+  }
 }
 
 }  // namespace

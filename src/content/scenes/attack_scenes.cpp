@@ -36,6 +36,8 @@ constexpr float kHintAbove = 0.9F;
 constexpr float kRingReach = 0.55F;
 constexpr Vec3 kShotRackSpot{5.6F, 0.1F, -1.5F};
 constexpr int kShotRackBalls = 12;
+// Narrower than 9:16, where the play would stand under a wide band of sky.
+constexpr float kTallAspect = 0.55F;
 constexpr int kBallsATier = 6;
 constexpr float kRackBallScale = 3;
 
@@ -121,7 +123,7 @@ void BuildShotScene(World& world) {
     ball.SetLocalPosition({0, 0.06F * place + 0.6F * tier, 0.7F * place + 0.35F * tier});
   }
   AddLaunchFraming(world);
-  AddPlayFraming(level, {.belowFeet = 0.1F});
+  AddPlayFraming(level, {.belowFeet = 0.1F, .tallAspect = kTallAspect, .tallCloser = 0.7F});
 }
 
 void BuildDunkScene(World& world) {
@@ -133,7 +135,11 @@ void BuildDunkScene(World& world) {
   PasserController& passer = BuildPasser(world, {13.25F, kStandingY, -5.7F}, 340);
   passer.ballStandTemplate = BuildBallStand;
   passer.JumpHereTarget = BuildJumpRing;
-  AddPlayFraming(level, {.belowFeet = 0.16F});
+  AddPlayFraming(level, {.belowFeet = 0.16F,
+                         .holdAspect = 1,
+                         .tallAspect = kTallAspect,
+                         .tallCloser = 0.7F,
+                         .tallShift = {-6, 0, -4}});
 }
 
 }  // namespace rimguard

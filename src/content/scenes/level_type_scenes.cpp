@@ -124,9 +124,15 @@ void BuildSerialShotScene(World& world) {
   queue.fixedSpots = {
       {4.7F, 0.09672403F, 0.85F}, {4.7F, 0.09672403F, -1.25F}, {3.1F, 0.09672403F, -0.25F}};
   AddSerialShooterMarks(queue);
-  // The shooters stand in depth on the line of sight; from higher up each shows apart from the
-  // others, with the hoop they shoot at still in the picture.
-  AddPlayFraming(level, {.belowFeet = 0.16F, .beside = 0.3F, .across = true, .shift = {0, 6, 0}});
+  // From the level's own pose the shooters stand in depth on one line of sight; from higher up
+  // and further round towards the middle of the court each shows apart from the others, with the
+  // hoop they shoot at still in the picture.
+  AddPlayFraming(level, {.belowFeet = 0.16F,
+                         .beside = 0.3F,
+                         .across = true,
+                         .shift = {-3, 10, 3},
+                         .holdAspect = 1,
+                         .rivalsStandStill = true});
   for (int look = 0; look < RivalLookCount(world); ++look) {
     level.enemyTypes.push_back(
         Rival<SerialShooterController>({.look = look, .ball = Carries::kLeft, .graph = "cart"}));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "content/characters/character.h"
 #include "engine/render/virtual_camera.h"
@@ -22,6 +23,9 @@ constexpr float kAimDistance = 10;
 // The board's top above the rim, and how high a figure's root may be and count as on the ground.
 constexpr float kBoardAbove = 1.35F;
 constexpr float kOnTheGround = 0.6F;
+// How far the board stands behind the rim, and half its width, in metres.
+constexpr float kBoardBehind = 1;
+constexpr float kBoardHalfWidth = 0.9F;
 // How far it may close in on the level's own angle or widen it, and how fast: seconds to nine
 // tenths.
 constexpr float kClosestShare = 0.7F;
@@ -40,19 +44,50 @@ class PlayFraming final : public Component {
     if (camera == nullptr) return;
     if (!resting_) resting_ = camera->fieldOfView;
     // The menu's buttons lie over the lower part of the picture until the first start.
-    started_ = started_ || level->isGameStarted;
-    const SeenSpan seen = Seen(*camera);
+    if (!started_ && level->isGameStarted) Start(*camera, follower);
+    const SeenSpan seen = holding_ ? Steady(*camera) : Seen(*camera);
     if (!started_ || level->bonusMode != BonusMode::kNone || seen.empty()) {
       return LetGo(follower, *camera);
     }
-    follower.aimAt = {AimForPlay(*camera, seen, placement)};
-    follower.shift = placement.shift;
+    PlayPlacement placed = placement;
+    placed.across = placement.across || (closing_ && placement.tallCloser < 1);
+    follower.aimAt = {AimForPlay(*camera, seen, placed)};
+    follower.shift = closing_ ? placement.tallShift : placement.shift;
     aiming_ = true;
-    if (!placement.across) return;
-    const float wanted = std::clamp(DegreesToHold(*camera, seen, placement),
-                                    *resting_ * kClosestShare, *resting_ * kWidestShare);
+    if (!placed.across) return;
+    const float closest = closing_ ? placement.tallCloser : kClosestShare;
+    const float widest = closing_ ? 1 : kWidestShare;
+    const float wanted =
+        std::clamp(DegreesToHold(*camera, seen, placed), *resting_ * closest, *resting_ * widest);
     const float share = 1 - std::pow(0.1F, clock().realDelta() / kZoomSeconds);
     camera->fieldOfView += (wanted - camera->fieldOfView) * share;
+  }
+
+  void Start(const Camera& camera, VirtualCamera& follower) {
+    started_ = true;
+    closing_ = camera.aspect() < placement.tallAspect;
+    holding_ = closing_ || camera.aspect() < placement.holdAspect;
+    const PlayerController& player = *level->player;
+    stillPoints_ = {player.object().position(), TopOfHead(*player.rig)};
+    if (placement.rivalsStandStill) {
+      world().ForEach<CharacterRig>([&](CharacterRig& rig) {
+        if (!rig.object().Get<Opponent>() || !rig.object().shown()) return;
+        stillPoints_.insert(stillPoints_.end(), {rig.object().position(), TopOfHead(rig)});
+      });
+    }
+    if (holding_ && follower.follow) Hold(follower);
+  }
+
+  // Has the camera follow a still copy of its target where it stood at the start, so that it holds
+  // still as the player leaps, and what it frames with it.
+  void Hold(VirtualCamera& follower) {
+    const Object& target = *follower.follow;
+    Object& still = world().Create("Held Camera Target");
+    still.SetPosition(target.position());
+    still.SetRotation(target.rotation());
+    followed_ = follower.follow;
+    held_ = still;
+    follower.follow = held_;
   }
 
   // A bonus mode cuts to its own pose, and finds the level's own angle.
@@ -60,15 +95,15 @@ class PlayFraming final : public Component {
     if (!aiming_) return;
     follower.aimAt.clear();
     follower.shift = Vec3(0);
-    if (placement.across) camera.fieldOfView = *resting_;
+    // Unless the bonus mode has already given it a target of its own.
+    if (held_ && follower.follow == held_) follower.follow = followed_;
+    if (placement.across || closing_) camera.fieldOfView = *resting_;
     aiming_ = false;
   }
 
   // The hoop, the floor under the player and the rivals, and the heads of those on the ground.
   SeenSpan Seen(const Camera& camera) const {
-    SeenSpan seen;
-    seen.Add(camera, kHoopPoint);
-    seen.Add(camera, kHoopPoint + Vec3(0, kBoardAbove, 0));
+    SeenSpan seen = Hoop(camera);
     world().ForEach<CharacterRig>([&](CharacterRig& rig) {
       const Object& root = rig.object();
       if (!root.Get<Opponent>() && !root.Get<PlayerController>()) return;
@@ -80,9 +115,33 @@ class PlayFraming final : public Component {
     return seen;
   }
 
+  // The hoop with the back of its board, and the player from his crown to his feet where he stood
+  // at the start: the rivals play between the two, or stand where they stood too.
+  SeenSpan Steady(const Camera& camera) const {
+    SeenSpan seen = Hoop(camera);
+    for (const float side : {-kBoardHalfWidth, kBoardHalfWidth}) {
+      seen.Add(camera, kHoopPoint + Vec3(kBoardBehind, kBoardAbove, side));
+    }
+    for (const Vec3& point : stillPoints_) seen.Add(camera, point);
+    return seen;
+  }
+
+  static SeenSpan Hoop(const Camera& camera) {
+    SeenSpan seen;
+    seen.Add(camera, kHoopPoint);
+    seen.Add(camera, kHoopPoint + Vec3(0, kBoardAbove, 0));
+    return seen;
+  }
+
   std::optional<float> resting_;
   bool aiming_ = false;
   bool started_ = false;
+  bool holding_ = false;
+  bool closing_ = false;
+  Ref<Object> followed_;
+  Ref<Object> held_;
+  // Feet and crowns where they stood at the start.
+  std::vector<Vec3> stillPoints_;
 };
 
 }  // namespace

@@ -26,6 +26,19 @@ struct PlayPlacement {
   // Metres that the camera moves from the level's own pose, in the world's frame, to see play that
   // stands in depth from a side. Only the level's framing uses it.
   Vec3 shift{0};
+  // On a screen narrower than `holdAspect` or `tallAspect`, width over height, it frames the hoop
+  // and where the player stood at the start, which hold still, and has the camera hold still too,
+  // so that the play stays where it is put while the player leaps.
+  float holdAspect = 0;
+  // Whether the rivals' places at the start are held in the picture too: where they stand still
+  // to play, as the serial shooters do.
+  bool rivalsStandStill = false;
+  // On one narrower than `tallAspect` it may also close in to `tallCloser` of the level's own angle
+  // to fill the height with the play rather than sky (1 never does), and it moves the camera by
+  // `tallShift`, in the world's frame, to see the play from further round.
+  float tallAspect = 0;
+  float tallCloser = 1;
+  Vec3 tallShift{0};
 };
 
 // The point at which to aim the camera so that the lowest point of the span stands `belowFeet` of

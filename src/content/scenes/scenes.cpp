@@ -1,5 +1,7 @@
 #include "content/scenes/scenes.h"
 
+#include "content/scenes/play_framing.h"
+
 #include "content/scenes/aid_scenes.h"
 #include "content/scenes/flick_shot_scene.h"
 #include "content/scenes/level_scene.h"
@@ -40,6 +42,9 @@ void BuildLoaderScene(World& world) {
 void BuildNormalScene(World& world) {
   GameController& level = BuildLevelScene(world);
   AddQueue(level);
+  // The play stands on the lower part of the picture, with the sky above it for the leaps, and the
+  // hoop clear of the counters.
+  AddPlayFraming(level, {.belowFeet = 0.12F, .holdAspect = 1});
   for (int look = 0; look < RivalLookCount(world); ++look) {
     // Two in three dunk.
     level.enemyTypes.push_back(look % 3 == 2 ? Rival<ShooterController>({look, Carries::kLeft})

@@ -244,8 +244,32 @@ void AddNewItemTags(Shop& shop) {
   shop.newItemTags.push_back(tag(epic, At(anchor::kTop, {360, kGridTop + 10}, {130, 52})));
 }
 
+// The reference screen's height, which the grid and the side buttons keep from the lower edge on
+// any shape; the preview above them takes what a taller screen adds.
+constexpr float kReferenceHeight = Screen::kReferenceSize.y;
+constexpr float kPreviewTop = 200;
+constexpr float kPreviewBottom = 1240;
+constexpr float kPreviewWidth = 1000;
+
+// Where the grid, its tabs and the side buttons stand: as high as the reference screen, on the
+// lower edge, and as wide as the body.
+Place LowerPart() {
+  return {
+      Vec2(0), {0, kReferenceHeight}, anchor::kBottomLeft, anchor::kBottomRight, anchor::kBottom};
+}
+
+// From under the counters down to the top of the lower part, whatever the screen's height.
+Place PreviewWell() {
+  const float height = kPreviewTop + kPreviewBottom;
+  return {{0, (kPreviewBottom - kPreviewTop) / 2},
+          {kPreviewWidth, -height},
+          anchor::kBottom,
+          anchor::kTop,
+          anchor::kCenter};
+}
+
 void AddPreview(Shop& shop, const Panel& panel) {
-  const Widget well = panel.body.Picture(WellPlate(56), At(anchor::kTop, {0, -440}, {1000, 480}));
+  const Widget well = panel.body.Picture(WellPlate(56), PreviewWell());
   const Widget view = well.View(Stretched({8, 8}));
   view.node().name = "Preview View";
   view.Get<RawImage>().cornerRadius = 50;
@@ -290,7 +314,7 @@ void BuildMarketPanel(Object& canvas, ButtonHandler& hub) {
   shop.pictures = SlotPictures::Of(canvas.world());
 
   AddPreview(shop, panel);
-  AddSides(shop, panel.body);
+  AddSides(shop, panel.body.Group(LowerPart()));
   AddTabs(shop);
   AddNewItemTags(shop);
   AddButtons(shop, panel, hub);

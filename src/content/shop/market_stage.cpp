@@ -23,8 +23,10 @@ constexpr Vec3 kCameraSpot{0, 0.37F, 0};
 constexpr float kNearestWhole = 5;
 constexpr Vec3 kSneakerCameraSpot{0, 0.7F, 3.2F};
 constexpr float kCameraPitch = -9.1F;
-// Across the picture; it is about twice as wide as it is high.
-constexpr float kFieldOfView = 46;
+// Up the picture, which on most screens is about twice as wide as it is high: 46 degrees across
+// there. Where a tall screen gives the preview more height than width, the angle is across, so
+// that what it shows fills the taller picture.
+constexpr float kFieldOfView = 22.64F;
 
 // A model on a turntable, on a holder that undoes the tilt the preview gives it, so that it stands
 // upright and turns about its own axis. `lift` raises it, in the stage's frame, from where the
@@ -93,6 +95,7 @@ void AddCamera(Object& stage, PreviewController& preview) {
   object.SetLocalRotation(Euler(kCameraPitch, 180, 0));
   auto& camera = object.Add<Camera>();
   camera.fieldOfView = kFieldOfView;
+  camera.fitsShorterSide = true;
   camera.nearPlane = 1;
   camera.farPlane = 60;
   camera.layerMask = LayerBit(layer::kMarketPreview);

@@ -13,7 +13,6 @@ constexpr float kFringe = 3;
 constexpr float kIconOutline = 0.065F;
 constexpr float kIconDrop = 0.035F;
 // Of its radius, how far in from a rounded box's side the corner's curve ends, 1 − 1/√2 rounded up.
-constexpr float kCornerInset = 0.3F;
 
 // A quadrilateral with up to four corners cut off.
 struct Polygon {
@@ -96,7 +95,7 @@ void Brush::AddPolygon(const Patch& patch, const Vec2* corners, int count) {
   }
 }
 
-Box Brush::WholePart(const Patch& patch) const {
+std::array<Box, 2> Brush::WholePart(const Patch& patch) const {
   const glm::mat2& axes = frame.axes;
   const bool upright = axes[0].y == 0 && axes[1].x == 0;
   const bool box = patch.source == Patch::Source::kPlain && patch.ring <= 0 && patch.sweep >= 360 &&
@@ -106,10 +105,14 @@ Box Brush::WholePart(const Patch& patch) const {
   const float pixel = list_.unitsPerPixel / std::min(std::abs(axes[0].x), std::abs(axes[1].y));
   const Vec2 half = patch.box.size() / 2.0F;
   const float radius = std::min({patch.radius, half.x, half.y});
-  const float margin = kCornerInset * radius + patch.outline + patch.blur / 2 + pixel;
-  const Box inner = Intersection(Grown(patch.box, Vec2(-margin)), crop);
-  if (inner.min.x >= inner.max.x || inner.min.y >= inner.max.y) return {};
-  return Intersection(Frame{inner, frame.origin, axes}.Bounds(), clip);
+  const float edge = patch.outline + patch.blur / 2 + pixel;
+  const auto inside = [&](Vec2 margin) -> Box {
+    const Box inner = Intersection(Grown(patch.box, -margin), crop);
+    if (inner.min.x >= inner.max.x || inner.min.y >= inner.max.y) return {};
+    return Intersection(Frame{inner, frame.origin, axes}.Bounds(), clip);
+  };
+  // Between its corners, the fill reaches its outline along the straight part of each side.
+  return {inside({edge, radius + edge}), inside({radius + edge, edge})};
 }
 
 void Brush::DrawView(const Patch& patch, const RenderTexturePtr& view) {

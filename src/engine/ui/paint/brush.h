@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/ui/frame.h"
@@ -62,8 +63,9 @@ class Brush {
  private:
   void AddPolygon(const Patch& patch, const Vec2* corners, int count);
   // Where `patch` shows its fill alone and whole, on the canvas: deeper inside its box than its
-  // outline, the smoothing of its edge and the curve of its corners.
-  Box WholePart(const Patch& patch) const;
+  // outline and the smoothing of its edge, and, in one box across and one up, than the curve of its
+  // corners.
+  std::array<Box, 2> WholePart(const Patch& patch) const;
 
   DrawList& list_;
   const Glyphs& glyphs_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <glm/gtc/type_precision.hpp>
@@ -44,8 +45,9 @@ struct DrawList {
   struct Piece {
     std::uint32_t firstVertex = 0;
     std::uint32_t count = 0;
-    // Where it shows its fill alone and whole, in the list's space. It may be empty.
-    Box whole;
+    // Where it shows its fill alone and whole, in the list's space: of a rounded rectangle, the
+    // box as wide as that and the box as tall, which cross. Either may be empty.
+    std::array<Box, 2> whole;
     // Whether that fill is opaque, and so hides there whatever lies under it.
     bool opaque = false;
   };

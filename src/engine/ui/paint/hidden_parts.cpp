@@ -1,6 +1,7 @@
 // What need not be drawn of a draw list: what a later opaque piece hides, and a first veil over the
 // whole screen, which the world's picture takes over.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -61,24 +62,69 @@ Box BoundsOf(const UiVertex* corners, std::size_t count) {
   return bounds;
 }
 
-// What of `polygons` lies outside `hole`, in convex pieces. One that `hole` barely touches stays
-// whole.
-std::vector<Polygon> Outside(const std::vector<Polygon>& polygons, const Box& hole, float least) {
-  std::vector<Polygon> outside;
-  const auto keep = [&outside](Polygon polygon) {
-    if (!polygon.empty()) outside.push_back(std::move(polygon));
+// Where an opaque piece hides what lies under it: a box, or the cross of two boxes that share
+// their middle.
+using Hole = std::array<Box, 2>;
+
+float Covered(const Box& bounds, const Hole& hole) {
+  return AreaOf(Intersection(bounds, hole[0])) + AreaOf(Intersection(bounds, hole[1]));
+}
+
+// The edges of the hole across, left to right.
+std::vector<float> LinesAcross(const Hole& hole) {
+  std::vector<float> lines;
+  for (const Box& box : hole) {
+    if (AreaOf(box) > 0) lines.insert(lines.end(), {box.min.x, box.max.x});
+  }
+  std::sort(lines.begin(), lines.end());
+  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+  return lines;
+}
+
+// The height that the hole covers all the way from `left` to `right`; empty where it does not.
+std::pair<float, float> HeightCovered(const Hole& hole, float left, float right) {
+  std::pair<float, float> height{1e30F, -1e30F};
+  for (const Box& box : hole) {
+    if (AreaOf(box) <= 0 || box.min.x > left || box.max.x < right) continue;
+    height = {std::min(height.first, box.min.y), std::max(height.second, box.max.y)};
+  }
+  return height;
+}
+
+// What of `polygon` lies outside `hole`, in convex pieces: cut first across, into strips over each
+// of which the hole covers one height, and only then up, so that a gradient's colour is rounded at
+// no more than one cut of an edge.
+void AddOutside(const Polygon& polygon, const Hole& hole, std::vector<Polygon>& outside) {
+  const auto keep = [&outside](Polygon part) {
+    if (!part.empty()) outside.push_back(std::move(part));
   };
-  for (const Polygon& polygon : polygons) {
-    if (AreaOf(Intersection(BoundsOf(polygon.data(), polygon.size()), hole)) < least) {
-      keep(polygon);
+  const std::vector<float> lines = LinesAcross(hole);
+  if (lines.empty()) return keep(polygon);
+  keep(Cut(polygon, 0, lines.front(), -1));
+  Polygon rest = Cut(polygon, 0, lines.front(), 1);
+  for (std::size_t line = 1; line < lines.size() && !rest.empty(); ++line) {
+    Polygon strip = Cut(rest, 0, lines[line], -1);
+    rest = Cut(rest, 0, lines[line], 1);
+    const auto [low, high] = HeightCovered(hole, lines[line - 1], lines[line]);
+    if (low >= high || strip.empty()) {
+      keep(std::move(strip));
       continue;
     }
-    keep(Cut(polygon, 0, hole.min.x, -1));
-    keep(Cut(polygon, 0, hole.max.x, 1));
-    const Polygon middle = Cut(Cut(polygon, 0, hole.min.x, 1), 0, hole.max.x, -1);
-    if (middle.empty()) continue;
-    keep(Cut(middle, 1, hole.min.y, -1));
-    keep(Cut(middle, 1, hole.max.y, 1));
+    keep(Cut(strip, 1, low, -1));
+    keep(Cut(strip, 1, high, 1));
+  }
+  keep(std::move(rest));
+}
+
+// What of `polygons` lies outside `hole`. One that `hole` barely touches stays whole.
+std::vector<Polygon> Outside(const std::vector<Polygon>& polygons, const Hole& hole, float least) {
+  std::vector<Polygon> outside;
+  for (const Polygon& polygon : polygons) {
+    if (Covered(BoundsOf(polygon.data(), polygon.size()), hole) < least) {
+      outside.push_back(polygon);
+    } else {
+      AddOutside(polygon, hole, outside);
+    }
   }
   return outside;
 }
@@ -128,7 +174,7 @@ void Refill(DrawList& list, const std::vector<Shown>& shown) {
 void DrawList::DropHidden() {
   if (unitsPerPixel <= 0) return;
   const float least = kLeastPixels * unitsPerPixel * unitsPerPixel;
-  std::vector<Box> hiders;
+  std::vector<Hole> hiders;
   // What is left of the pieces that hiders cut, from the last piece to the first.
   std::vector<Shown> left;
   std::vector<char> cut(pieces.size(), 0);
@@ -138,13 +184,15 @@ void DrawList::DropHidden() {
     const Box bounds = BoundsOf(corners, drawn.count);
     std::vector<Polygon> parts;
     for (std::size_t hider = 0; hider < hiders.size() && AreaOf(bounds) >= least; ++hider) {
-      if (AreaOf(Intersection(bounds, hiders[hider])) < least) continue;
+      if (Covered(bounds, hiders[hider]) < least) continue;
       if (std::exchange(cut[piece], 1) == 0) parts.emplace_back(corners, corners + drawn.count);
       parts = Outside(parts, hiders[hider], least);
       if (parts.empty()) break;
     }
     for (Polygon& part : parts) left.push_back({piece, std::move(part)});
-    if (drawn.opaque && AreaOf(drawn.whole) >= least) hiders.push_back(drawn.whole);
+    if (drawn.opaque && AreaOf(drawn.whole[0]) + AreaOf(drawn.whole[1]) >= least) {
+      hiders.push_back(drawn.whole);
+    }
   }
   if (std::find(cut.begin(), cut.end(), 1) == cut.end()) return;
   std::reverse(left.begin(), left.end());
@@ -161,8 +209,10 @@ void DrawList::DropHidden() {
 std::optional<DrawList::Veil> DrawList::TakeVeil(const Box& screen) {
   if (pieces.empty() || batches.front().view) return std::nullopt;
   const Piece& veil = pieces.front();
-  const bool covers = glm::all(glm::lessThanEqual(veil.whole.min, screen.min)) &&
-                      glm::all(glm::greaterThanEqual(veil.whole.max, screen.max));
+  const bool covers = std::any_of(veil.whole.begin(), veil.whole.end(), [&screen](const Box& box) {
+    return glm::all(glm::lessThanEqual(box.min, screen.min)) &&
+           glm::all(glm::greaterThanEqual(box.max, screen.max));
+  });
   if (!covers) return std::nullopt;
   const auto first = vertices.begin() + veil.firstVertex;
   const auto [low, high] = std::minmax_element(
