@@ -173,6 +173,37 @@ TEST_F(RendererTest, APreviewShowsItsOwnLayerUprightOverATransparentBackdrop) {
   EXPECT_EQ(ColorAt({0, 0, -4}), floor);
 }
 
+// How many pixels mix the red of the cube with the grey of the floor, neither mostly one nor mostly
+// the other: red over grey raises red above green by 150 at the most.
+int Blended(const Picture& picture) {
+  int blended = 0;
+  for (const glm::u8vec4 pixel : picture.pixels) {
+    const float red = (static_cast<float>(pixel.r) - static_cast<float>(pixel.g)) / 150;
+    blended += red > 0.25F && red < 0.75F ? 1 : 0;
+  }
+  return blended;
+}
+
+// The red cube, turned so that its edges run aslant, is smoothed into the floor along them on the
+// screen, and in a preview's picture shown a texel a pixel.
+TEST_F(RendererTest, EdgesAslantAreSmoothedOnTheScreenAndInAPicture) {
+  world.Shared<Screen>().Resize({270, 480});
+  cube.object().SetRotation(Yaw(30));
+  EXPECT_GT(Blended(context.Capture(world)), 30);
+
+  cube.object().SetLayer(5);
+  camera.layerMask = ~LayerBit(5);
+  EXPECT_EQ(Blended(context.Capture(world)), 0);
+  Object& eye = world.Create("Preview", {0, 16, 0});
+  eye.SetRotation(Euler(90, 0, 0));
+  auto& preview = eye.Add<Camera>();
+  preview.layerMask = LayerBit(5);
+  preview.target = std::make_shared<RenderTexture>(RenderTexture{.size = {128, 128}});
+  Object& canvas = AddScreenCanvas(world.Create("Canvas")).object();
+  AddNode(canvas, "Picture", At({0, 0}, {512, 512})).Add<RawImage>().texture = preview.target;
+  EXPECT_GT(Blended(context.Capture(world)), 12);
+}
+
 TEST_F(RendererTest, NeitherAPreviewCameraNorALostContextChangesTheScreen) {
   const Picture before = context.Capture(world);
   world.Create("Preview").Add<Camera>().target = std::make_shared<RenderTexture>();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
-#include <optional>
 
 #include "engine/input/screen.h"
 #include "engine/render/gl/painter.h"
@@ -15,8 +14,6 @@
 
 namespace rimguard {
 namespace {
-
-constexpr int kScreenSamples = 4;
 
 void Clear(Color color, GLbitfield buffers) {
   const Vec4 value = Premultiplied(color);
@@ -57,7 +54,7 @@ class Renderer::Device {
  public:
   // Compiles the programs at once, before the first frame.
   Device() {
-    samples_.Begin({1, 1}, kScreenSamples);
+    frame_.Begin({1, 1});
     BeginSolid();
     meshes_.WarmLit(false);
     BeginBlending();
@@ -66,6 +63,9 @@ class Renderer::Device {
     glDepthMask(GL_TRUE);
     meshes_.WarmShadows();
     glDisable(GL_SCISSOR_TEST);
+    // A driver builds the copy again for a texture's format, unlike the screen's.
+    DrawStats uncounted;
+    CopyInto(gl::ColorTarget({1, 1}), uncounted);
   }
 
   void Draw(World& world, DrawStats& stats) {
@@ -73,10 +73,11 @@ class Renderer::Device {
     targets_.DropOrphans();
     const Screen& screen = world.Shared<Screen>();
     world.ForEach<Camera>([&](const Camera& camera) {
-      if (camera.target) DrawCamera(camera, TargetFor(camera.target, screen), stats);
+      if (camera.target) DrawPicture(camera, TargetFor(camera.target, screen), stats);
     });
+    // Left in the frame, to be copied onto the screen under the interface.
     const Camera* main = ShownCamera(world);
-    if (main) DrawCamera(*main, SceneTarget(screen), stats);
+    if (main) DrawCamera(*main, screen.viewport().size(), stats);
 
     BeginWindow(screen);
     stats.pass = RenderPass::kInterface;
@@ -85,21 +86,35 @@ class Renderer::Device {
     // A veil is put on the picture only where nothing comes between them.
     const bool linesOnCanvas = specks_.GatherCanvas(world);
     const ScreenVeil veil = painter_->LayOutScreen(context, main && !linesOnCanvas);
-    if (main) backdrop_.DrawPicture(SceneTarget(screen), veil, stats);
+    if (main) backdrop_.DrawPicture(frame_, veil, stats);
     BeginBlending();
     specks_.DrawCanvas(toClip, stats);
     painter_->PaintScreen(context);
   }
 
  private:
-  void DrawCamera(const Camera& camera, const gl::ColorTarget& target, DrawStats& stats) {
+  void DrawPicture(const Camera& camera, const gl::ColorTarget& target, DrawStats& stats) {
+    DrawCamera(camera, target.size(), stats);
+    CopyInto(target, stats);
+  }
+
+  // The frame's picture, smoothed.
+  void CopyInto(const gl::ColorTarget& target, DrawStats& stats) {
+    target.Begin();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    backdrop_.DrawPicture(frame_, stats);
+  }
+
+  // Into the frame's corner of `size`.
+  void DrawCamera(const Camera& camera, glm::ivec2 size, DrawStats& stats) {
     World& world = camera.world();
     stats.pass = camera.target ? RenderPass::kPictures : RenderPass::kScene;
     const View view{camera, camera.atmosphere ? *camera.atmosphere : world.Shared<Atmosphere>(),
                     camera.projection() * camera.view(), stats};
     BeginSolid();
     meshes_.Prepare(view);
-    target.Begin(samples_);
+    frame_.Begin(size);
     Clear(camera.backdrop.value_or(kBlack), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     meshes_.DrawSolid(view);
     if (!camera.backdrop) backdrop_.DrawSky(view);
@@ -109,7 +124,7 @@ class Renderer::Device {
     glDisable(GL_CULL_FACE);
     specks_.DrawWorld(view);
     painter_->PaintWorld(ContextFor(world, view.toClip, camera.layerMask, stats));
-    target.Finish(samples_);
+    frame_.Finish();
     ++camera.timesDrawn;
   }
 
@@ -124,18 +139,12 @@ class Renderer::Device {
     glDisable(GL_BLEND);
   }
 
-  const gl::ColorTarget& SceneTarget(const Screen& screen) {
-    const glm::ivec2 size = screen.viewport().size();
-    if (!scene_ || scene_->size() != size) scene_.emplace(size, kScreenSamples);
-    return *scene_;
-  }
-
   // A picture never shows larger than the screen, so one larger is drawn at the screen's size, in
-  // its own proportions: the samples of every drawing then fit in those of the screen.
+  // its own proportions: every drawing then fits in the frame that the screen's picture needs.
   const gl::ColorTarget& TargetFor(const RenderTexturePtr& texture, const Screen& screen) {
     return targets_.Get(texture, [&] {
       const glm::ivec2 size = FittedSize(texture->size, screen.viewport().size());
-      return std::make_unique<gl::ColorTarget>(size, texture->samples);
+      return std::make_unique<gl::ColorTarget>(size);
     });
   }
 
@@ -152,8 +161,7 @@ class Renderer::Device {
   BackdropPass backdrop_;
   SpeckPass specks_;
   std::unique_ptr<Painter> painter_ = MakeCanvasPainter();
-  gl::SampleFrame samples_;
-  std::optional<gl::ColorTarget> scene_;
+  gl::Frame frame_;
   Uploads<RenderTexture, gl::ColorTarget> targets_;
 };
 

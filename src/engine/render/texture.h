@@ -46,7 +46,6 @@ class TexturePainting {
 // premultiplied alpha and v = 0 at the bottom.
 struct RenderTexture {
   glm::ivec2 size{512};
-  int samples = 2;
 };
 
 using RenderTexturePtr = std::shared_ptr<const RenderTexture>;

@@ -32,7 +32,6 @@ void RenderTextureRescaler::CheckAspect() {
   auto texture = std::make_shared<RenderTexture>();
   texture->size = {static_cast<int>(aspect * static_cast<float>(targetResolution)),
                    targetResolution};
-  texture->samples = 2;
   currentTexture = texture;
   rawImage->texture = currentTexture;
   cameraToUpdate->target = currentTexture;

@@ -1,50 +1,40 @@
 #include "engine/render/gl/targets.h"
 
-#include <algorithm>
-#include <array>
-
 namespace rimguard::gl {
 
-void SampleFrame::Begin(glm::ivec2 size, int samples) {
+// The scissor keeps clears in the corner, where a picture also draws nothing beyond its edges.
+void Frame::Begin(glm::ivec2 size) {
+  picture_ = glm::max(size, 1);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
-  if (glm::any(glm::greaterThan(size, size_)) || samples > samples_) {
-    size_ = glm::max(size, size_);
-    GLint mostSamples = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
-    samples_ = std::max(samples, samples_);
-    const auto attach = [&](const Name& buffer, GLenum format, GLenum attachment) {
-      glBindRenderbuffer(GL_RENDERBUFFER, buffer.id());
-      glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(samples_, mostSamples), format,
-                                       size_.x, size_.y);
-      glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.id());
-    };
-    attach(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+  if (glm::any(glm::greaterThan(picture_, size_))) {
+    size_ = glm::max(picture_, size_);
+    color_.emplace(TextureDef{.size = size_});
+    // A texture bound while the frame is drawn in would be read and written at once.
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_->id(), 0);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_.id());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size_.x, size_.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.id());
   }
-  glViewport(0, 0, size.x, size.y);
-  glScissor(0, 0, size.x, size.y);
+  glViewport(0, 0, picture_.x, picture_.y);
+  glScissor(0, 0, picture_.x, picture_.y);
   glEnable(GL_SCISSOR_TEST);
 }
 
-ColorTarget::ColorTarget(glm::ivec2 size, int samples)
-    : size_(glm::max(size, 1)), samples_(samples), texture_({.size = size_}) {
-  glBindFramebuffer(GL_FRAMEBUFFER, resolved_.id());
+void Frame::Finish() const {
+  glDisable(GL_SCISSOR_TEST);
+  const GLenum depth = GL_DEPTH_ATTACHMENT;
+  glInvalidateSubFramebuffer(GL_FRAMEBUFFER, 1, &depth, 0, 0, picture_.x, picture_.y);
+}
+
+ColorTarget::ColorTarget(glm::ivec2 size) : size_(glm::max(size, 1)), texture_({.size = size_}) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.id(), 0);
 }
 
-void ColorTarget::Begin(SampleFrame& frame) const { frame.Begin(size_, samples_); }
-
-// The scissor keeps clears in the corner, where a picture also draws nothing beyond its edges.
-void ColorTarget::Finish(const SampleFrame& frame) const {
-  glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.framebuffer());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.id());
-  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
-  // Spares a phone writing the samples out to memory.
-  constexpr std::array<GLenum, 2> kSpent = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
-  glInvalidateSubFramebuffer(GL_READ_FRAMEBUFFER, kSpent.size(), kSpent.data(), 0, 0, size_.x,
-                             size_.y);
+void ColorTarget::Begin() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
+  glViewport(0, 0, size_.x, size_.y);
 }
 
 DepthTarget::DepthTarget(int size)

@@ -1,44 +1,49 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/gl/objects.h"
 
 namespace rimguard::gl {
 
-// The anti-aliased samples, with depth, in which every picture is drawn before it is resolved into
-// its own texture. Pictures take turns with one set, whose corner each uses: a software renderer
-// keeps samples in the process's memory, at 32 bytes a pixel.
-class SampleFrame {
+// The picture with depth, one sample a pixel, in which every picture is drawn. Pictures take turns
+// with one frame, each in its corner, and each is smoothed out of it onto the screen or into a
+// texture of its own before the next one begins.
+class Frame {
  public:
-  // Grows to hold a picture of `size` with `samples`, and binds it with the viewport on its corner.
-  void Begin(glm::ivec2 size, int samples);
-  GLuint framebuffer() const { return framebuffer_.id(); }
+  // Grows to hold a picture of `size`, and binds it with the viewport and scissor on its corner.
+  void Begin(glm::ivec2 size);
+  // Ends the picture, with the frame still bound: lifts the scissor, and tells the driver that the
+  // depths are spent, which spares a phone writing them out to memory.
+  void Finish() const;
+
+  // Of the picture last begun, in the corner of the texture.
+  glm::ivec2 picture() const { return picture_; }
+  const Texture2d& texture() const { return *color_; }
 
  private:
   glm::ivec2 size_{0};
-  int samples_ = 0;
-  Name color_{glGenRenderbuffers, glDeleteRenderbuffers};
+  glm::ivec2 picture_{0};
+  std::optional<Texture2d> color_;
   Name depth_{glGenRenderbuffers, glDeleteRenderbuffers};
   Name framebuffer_{glGenFramebuffers, glDeleteFramebuffers};
 };
 
-// An anti-aliased picture with depth, drawn in a SampleFrame, which ends up in a texture.
+// A texture that a picture is copied into out of the Frame.
 class ColorTarget {
  public:
-  ColorTarget(glm::ivec2 size, int samples);
+  explicit ColorTarget(glm::ivec2 size);
 
-  // Binds the frame for it, and sets the viewport to its size.
-  void Begin(SampleFrame& frame) const;
-  // Brings the texture up to date from the frame.
-  void Finish(const SampleFrame& frame) const;
+  // Binds it to be drawn in, with the viewport on all of it.
+  void Begin() const;
 
   glm::ivec2 size() const { return size_; }
   const Texture2d& texture() const { return texture_; }
 
  private:
   glm::ivec2 size_;
-  int samples_;
   Texture2d texture_;
-  Name resolved_{glGenFramebuffers, glDeleteFramebuffers};
+  Name framebuffer_{glGenFramebuffers, glDeleteFramebuffers};
 };
 
 // A square of depths, read through a shadow sampler.

@@ -11,11 +11,14 @@ namespace rimguard {
 class BackdropPass {
  public:
   void DrawSky(const View& view);
-  // With the interface's veil over it.
-  void DrawPicture(const gl::ColorTarget& picture, const ScreenVeil& veil, DrawStats& stats);
+  // Copies the frame's picture, its edges smoothed, over the viewport: into a picture's own
+  // texture, or onto the screen with the interface's veil over it.
+  void DrawPicture(const gl::Frame& frame, DrawStats& stats);
+  void DrawPicture(const gl::Frame& frame, const ScreenVeil& veil, DrawStats& stats);
 
  private:
   void Cover(DrawStats& stats) const;
+  void Copy(gl::Program& program, const gl::Frame& frame, DrawStats& stats) const;
 
   gl::Program sky_{"backdrop"};
   gl::Program picture_{"backdrop", "#define PICTURE"};
