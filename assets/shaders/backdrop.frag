@@ -1,5 +1,5 @@
-// Fills the viewport with the sky or, as the variant PICTURE, with a picture smoothed, and as the
-// variant VEIL also with the interface's veil over it.
+// Fills the viewport with the sky or, as the variant PICTURE, with a picture smoothed and the
+// interface's veil over it.
 in vec2 clipPoint;
 out vec4 pixel;
 
@@ -7,13 +7,12 @@ out vec4 pixel;
 // The picture in the corner of `picture`, `pictureSize` texels of it, with premultiplied alpha.
 uniform sampler2D picture;
 uniform vec2 pictureSize;
-#ifdef VEIL
 // The interface's veil over it, as interface.frag would blend it: a colour, not premultiplied, at
-// two rows of the window, and between them linearly.
+// two rows of the window, and between them linearly. Clear where there is none: a program of its
+// own for the veil would be one more that a driver keeps, for a few steps a pixel.
 uniform vec4 veilLow;
 uniform vec4 veilHigh;
 uniform vec2 veilRows;
-#endif
 
 // The picture's edges are smoothed as they are copied: a pixel on an edge takes a share of the
 // pixel across it, as much as the edge would cover of it had it been drawn as a straight line.
@@ -115,10 +114,8 @@ vec4 Smoothed(ivec2 texel) {
 void main() {
   texelSize = 1.0 / vec2(textureSize(picture, 0));
   pixel = Smoothed(ivec2((clipPoint * 0.5 + 0.5) * pictureSize));
-#ifdef VEIL
   vec4 veil = mix(veilLow, veilHigh, (gl_FragCoord.y - veilRows.x) / (veilRows.y - veilRows.x));
   pixel = vec4(veil.rgb * veil.a, veil.a) + pixel * (1.0 - veil.a);
-#endif
 }
 #else
 // From (x, y, 1) in clip space to a direction in the world.

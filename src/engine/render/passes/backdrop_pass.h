@@ -18,12 +18,9 @@ class BackdropPass {
 
  private:
   void Cover(DrawStats& stats) const;
-  void Copy(gl::Program& program, const gl::Frame& frame, DrawStats& stats) const;
 
   gl::Program sky_{"backdrop"};
   gl::Program picture_{"backdrop", "#define PICTURE"};
-  gl::Program veiled_{"backdrop", "#define PICTURE\n#define VEIL"};
-  bool drawnYet_ = false;
   gl::Name noVertices_{glGenVertexArrays, glDeleteVertexArrays};
 };
 
