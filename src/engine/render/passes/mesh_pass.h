@@ -47,7 +47,7 @@ class MeshPass {
   // The width, in the world, of one texel of the shadow map.
   float shadowTexel_ = 0;
   std::map<unsigned, std::optional<gl::Program>> programs_;
-  Uploads<Mesh, gl::Geometry> meshes_;
+  Uploads<SharedMesh, gl::Geometry> meshes_;
   Uploads<Texture, gl::Texture2d> textures_;
   // What the warming draws.
   std::unique_ptr<gl::Geometry> speck_;
