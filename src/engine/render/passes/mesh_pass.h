@@ -30,7 +30,9 @@ class MeshPass {
   void WarmShadows();
 
  private:
-  static constexpr int kShadowMapSize = 1024;
+  // Texels a side. Four looks a pixel soften its steps, so this is as sharp as a 1024 one to the
+  // eye, and costs a software renderer 1.3 MB less of the process's memory.
+  static constexpr int kShadowMapSize = 640;
 
   void DrawShadowMap(const View& view);
   void DrawLit(const View& view, bool seeThrough);
