@@ -27,17 +27,6 @@ namespace {
 
 constexpr Color kRed = Rgb(0xC83214);
 
-// Of the channels of two pictures, how many differ by more than rounding.
-int Unlike(const Picture& a, const Picture& b) {
-  int unlike = 0;
-  for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-    for (int channel = 0; channel < 3; ++channel) {
-      unlike += std::abs(a.pixels[i][channel] - b.pixels[i][channel]) > 1 ? 1 : 0;
-    }
-  }
-  return unlike;
-}
-
 // A camera that looks down on a white floor and a red cube above it.
 class RendererTest : public testing::Test {
  protected:

@@ -200,5 +200,19 @@ TEST(DunkContest, TheMovePanelLeavesUndrawnTheWallUnderItsCardsUpToTheirSides) {
   EXPECT_LT(stats["interface_pixels_max"], 2.65 * 540 * 960);
 }
 
+// The move cards' pictures, drawn once, are drawn again once a lost context has taken them.
+TEST(DunkContest, ALostContextDrawsTheMoveCardsAgain) {
+  PlaytestOptions options = Contest(0);
+  options.drawEvery = 1;
+  Playtest play(options);
+  play.Run("until OpenDunkContestPanel\ntap OpenDunkContestPanel\nwait 3");
+  const Picture cards = play.Capture();
+  play.LoseContext();
+  const Picture blank = play.Capture();
+  play.Run("wait 3");
+  EXPECT_GT(Unlike(blank, cards), 10'000);
+  EXPECT_LT(Unlike(play.Capture(), cards), Unlike(blank, cards) / 20);
+}
+
 }  // namespace
 }  // namespace rimguard

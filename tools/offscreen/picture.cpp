@@ -3,8 +3,19 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace rimguard {
+
+int Unlike(const Picture& a, const Picture& b) {
+  int unlike = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+    for (int channel = 0; channel < 3; ++channel) {
+      unlike += std::abs(a.pixels[i][channel] - b.pixels[i][channel]) > 1 ? 1 : 0;
+    }
+  }
+  return unlike;
+}
 
 bool WritePng(const Picture& picture, const std::string& path) {
   return stbi_write_png(path.c_str(), picture.size.x, picture.size.y, 4, picture.pixels.data(), 0);

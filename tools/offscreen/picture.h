@@ -16,6 +16,9 @@ struct Picture {
   glm::u8vec4 at(int x, int y) const { return pixels[y * size.x + x]; }
 };
 
+// Of the colour channels of two pictures of one size, how many differ by more than rounding.
+int Unlike(const Picture& a, const Picture& b);
+
 // False when the file cannot be written.
 [[nodiscard]] bool WritePng(const Picture& picture, const std::string& path);
 

@@ -1,5 +1,7 @@
 #include "content/panels/move_pictures.h"
 
+#include <algorithm>
+
 #include "content/characters/character.h"
 #include "content/modes/mode_props.h"
 #include "content/props/ball_look.h"
@@ -69,8 +71,13 @@ class MovePictures final : public Component {
     if (!camera_ && next_ == 0) Begin();
   }
 
-  // Before the animation of the frame, which poses the next figure in time for its picture.
+  // Before the animation of the frame, which poses the next figure in time for its picture. Taken
+  // once, and again after a lost context has taken them.
   void OnUpdate() override {
+    if (!camera_ && next_ == kPoses.size() && Lost()) {
+      next_ = 0;
+      Begin();
+    }
     if (!camera_) return;
     if (settling_ > 0 && --settling_ == 0) {
       drawnBefore_ = camera_->timesDrawn;
@@ -113,6 +120,12 @@ class MovePictures final : public Component {
     camera_->SetEnabled(false);
     settling_ = kSettleFrames;
     images[number]->texture = texture;
+  }
+
+  bool Lost() const {
+    return std::ranges::any_of(images, [](const Ref<RawImage>& image) {
+      return image && image->texture && !image->texture->holdsDrawing;
+    });
   }
 
   // The car or the see-saw that the move leaps over or from.

@@ -93,10 +93,16 @@ class Renderer::Device {
     painter_->PaintScreen(context);
   }
 
+  // What the pictures held is gone with the context.
+  void ForgetPictures() const {
+    targets_.ForEachSource([](const RenderTexture& texture) { texture.holdsDrawing = false; });
+  }
+
  private:
   void DrawPicture(const Camera& camera, const gl::ColorTarget& target, DrawStats& stats) {
     DrawCamera(camera, target.size(), stats);
     CopyInto(target, stats);
+    camera.target->holdsDrawing = true;
   }
 
   // The frame's picture, smoothed.
@@ -180,11 +186,16 @@ void Renderer::Draw(World& world) {
   device_->Draw(world, stats_);
 }
 
-void Renderer::OnContextLost() { device_.reset(); }
+void Renderer::OnContextLost() {
+  if (device_) device_->ForgetPictures();
+  device_.reset();
+}
 
 void Renderer::PassOver(World& world) {
   world.ForEach<Camera>([](const Camera& camera) {
-    if (camera.target) ++camera.timesDrawn;
+    if (!camera.target) return;
+    ++camera.timesDrawn;
+    camera.target->holdsDrawing = true;
   });
   if (const Camera* main = ShownCamera(world)) ++main->timesDrawn;
 }

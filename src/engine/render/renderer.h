@@ -47,7 +47,8 @@ class Renderer {
   // Of the last Draw, with shadows and interface.
   DrawStats stats() const { return stats_; }
 
-  // Forgets everything it has uploaded. The next Draw, in a new context, uploads it again.
+  // Forgets everything it has uploaded and what every picture held (`holdsDrawing`). The next
+  // Draw, in a new context, uploads it again.
   void OnContextLost();
 
   // Counts a drawing for each camera that Draw would draw, without drawing anything and without

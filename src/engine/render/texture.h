@@ -46,6 +46,9 @@ class TexturePainting {
 // premultiplied alpha and v = 0 at the bottom.
 struct RenderTexture {
   glm::ivec2 size{512};
+  // Whether the renderer holds a drawing in it: set as a camera draws into it, and cleared when the
+  // context that held it is lost, after which a camera must draw it again.
+  mutable bool holdsDrawing = false;
 };
 
 using RenderTexturePtr = std::shared_ptr<const RenderTexture>;

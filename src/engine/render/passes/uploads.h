@@ -23,6 +23,14 @@ class Uploads {
     return current ? found->second.copy.get() : nullptr;
   }
 
+  // Calls `visit` with each source that lives.
+  template <class Visit>
+  void ForEachSource(Visit visit) const {
+    for (const auto& [key, entry] : entries_) {
+      if (const auto source = entry.source.lock()) visit(*source);
+    }
+  }
+
   void DropOrphans() {
     std::erase_if(entries_, [](const auto& entry) { return entry.second.source.expired(); });
   }
