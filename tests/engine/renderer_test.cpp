@@ -2,6 +2,10 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/input/screen.h"
@@ -10,6 +14,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/program_store.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -260,6 +265,41 @@ TEST_F(RendererTest, BuildsTheLooksOfTheWorldsMeshesAheadAndAnotherWhenItIsFirst
   bone.SetPosition({-3, 2, 5});
   EXPECT_TRUE(RedAt({-3, 2, 5}));
   EXPECT_EQ(gl::Program::built(), built + 1);
+}
+
+// A program kept from an earlier run draws the same picture without compiling anything. Bytes that
+// were cut short or changed since are never handed to the driver: the program is compiled again,
+// and kept whole again.
+TEST_F(RendererTest, KeptProgramsDrawTheSamePictureWithoutCompiling) {
+  struct Store final : ProgramStore {
+    std::map<std::string, std::string, std::less<>> kept;
+    std::optional<std::string> Load(std::string_view key) override {
+      const auto found = kept.find(key);
+      return found == kept.end() ? std::nullopt : std::optional(found->second);
+    }
+    void Keep(std::string_view key, std::string_view bytes) override {
+      kept[std::string(key)] = bytes;
+    }
+  } store;
+  gl::Program::KeepIn(&store);
+  context.renderer().OnContextLost();
+  const Picture first = context.Capture(world);
+  const int programs = static_cast<int>(store.kept.size());
+  EXPECT_GE(programs, 10);
+
+  // How many programs the next drawing compiles, once every kept one is damaged.
+  const auto compiledAfter = [&](const std::function<void(std::string&)>& damage) {
+    for (auto& [key, bytes] : store.kept) damage(bytes);
+    const int compiled = gl::Program::compiled();
+    context.renderer().OnContextLost();
+    EXPECT_EQ(Unlike(context.Capture(world), first), 0);
+    return gl::Program::compiled() - compiled;
+  };
+  EXPECT_EQ(compiledAfter([](std::string&) {}), 0);
+  EXPECT_EQ(compiledAfter([](std::string& bytes) { bytes.resize(bytes.size() / 2); }), programs);
+  EXPECT_EQ(compiledAfter([](std::string& bytes) { bytes[bytes.size() / 2] ^= 1; }), programs);
+  EXPECT_EQ(compiledAfter([](std::string&) {}), 0);
+  gl::Program::KeepIn(nullptr);
 }
 
 // Only what covers the whole screen, whole and opaque, saves drawing the world behind it.

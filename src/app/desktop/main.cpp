@@ -1,7 +1,9 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "app/application.h"
 #include "app/desktop/desktop_device.h"
@@ -14,6 +16,7 @@
 #include "game/common/save_check.h"
 #include "services/built_in/calendars.h"
 #include "services/built_in/json_tuning.h"
+#include "services/built_in/program_files.h"
 #include "services/save/save_file.h"
 #include "services/threaded/background_save.h"
 
@@ -31,9 +34,10 @@ struct Options {
   std::string size;
 };
 
-std::string DefaultSavePath() {
+// The game's own folder for its data, ending with a slash; the working folder if there is none.
+std::string DataFolder() {
   char* folder = SDL_GetPrefPath("", "Rimguard");
-  std::string path = std::string(folder ? folder : "") + "save.json";
+  std::string path = folder ? folder : "";
   SDL_free(folder);
   return path;
 }
@@ -50,7 +54,13 @@ glm::ivec2 DefaultWindowSize() {
 
 void RunFrames(Window& window, Application& application) {
   World& world = application.world();
-  Renderer renderer;
+  // Kept programs are only worth the time they save: losing one to a kill costs a compile.
+  DiskFiles disk(DiskFiles::Survives::kKill);
+  const std::string programFolder = DataFolder() + "programs/";
+  std::error_code ignored;
+  std::filesystem::create_directories(programFolder, ignored);
+  ProgramFiles programs(disk, programFolder);
+  Renderer renderer(&programs);
   const Speaker speaker(world.Shared<Mixer>());
   Stopwatch stopwatch;
   const bool synced = SDL_GL_SetSwapInterval(1) == 0;
@@ -83,7 +93,8 @@ int Play(const Options& options) {
     return EXIT_FAILURE;
   }
   DiskFiles disk;
-  SaveFile file(disk, options.save.empty() ? DefaultSavePath() : options.save, IsSaveOfThisGame);
+  SaveFile file(disk, options.save.empty() ? DataFolder() + "save.json" : options.save,
+                IsSaveOfThisGame);
   BackgroundSave save(file);
   const SystemCalendar calendar;
   DesktopDevice device;

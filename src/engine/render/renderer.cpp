@@ -5,6 +5,7 @@
 
 #include "engine/input/screen.h"
 #include "engine/render/gl/painter.h"
+#include "engine/render/gl/program.h"
 #include "engine/render/passes/backdrop_pass.h"
 #include "engine/render/passes/mesh_pass.h"
 #include "engine/render/passes/speck_pass.h"
@@ -166,8 +167,13 @@ class Renderer::Device {
   Uploads<RenderTexture, gl::ColorTarget> targets_;
 };
 
-Renderer::Renderer() = default;
-Renderer::~Renderer() = default;
+Renderer::Renderer(ProgramStore* programs) { gl::Program::KeepIn(programs); }
+
+// The device's programs go first, while the store is still theirs.
+Renderer::~Renderer() {
+  device_.reset();
+  gl::Program::KeepIn(nullptr);
+}
 
 void Renderer::Draw(World& world) {
   if (!device_) device_ = std::make_unique<Device>(world.Shared<MeshLooks>());

@@ -6,6 +6,7 @@
 
 namespace rimguard {
 
+class ProgramStore;
 class World;
 
 // The passes of a drawing: the shadow maps, the cameras that draw into textures, the main camera,
@@ -34,7 +35,9 @@ struct DrawStats {
 // Draws a world with OpenGL ES 3.0. A context must be current for as long as it exists.
 class Renderer {
  public:
-  Renderer();
+  // Programs are loaded from `programs` where it has them and kept in it where it has not. It must
+  // outlive the renderer, and only one renderer that keeps programs exists at a time.
+  explicit Renderer(ProgramStore* programs = nullptr);
   Renderer(const Renderer&) = delete;
   ~Renderer();
 
