@@ -610,8 +610,8 @@ TEST(Shop, EverySideButtonsFirstPageIsReadySoonAfterTheShopOpens) {
 }
 
 // A software renderer keeps every picture in the process's memory: one is as large as its place on
-// the screen, and no larger.
-TEST(Shop, ASlotsPictureHasATexelForEachPixelOfItsPlace) {
+// the screen, to the nearest block of 16 pixels, in which a driver lays out a texture's rows.
+TEST(Shop, ASlotsPictureIsAsLargeAsItsPlaceInWholeBlocks) {
   for (const glm::ivec2 size :
        {glm::ivec2(540, 960), glm::ivec2(720, 960), glm::ivec2(1080, 1920)}) {
     Playtest play(OnScreen(size));
@@ -621,8 +621,7 @@ TEST(Shop, ASlotsPictureHasATexelForEachPixelOfItsPlace) {
     const RawImage& picture = *Shop(play).shelf(MainCategories::Player).pages[0].slots[0].picture;
     ASSERT_TRUE(SlotPictures::Of(play.world()).Shows(picture));
     const Vec2 place = RectOf(picture).frame().Bounds().size() * pixelsPerUnit;
-    EXPECT_NEAR(picture.texture->size.x, place.x, 1) << size.x;
-    EXPECT_NEAR(picture.texture->size.y, place.y, 1) << size.x;
+    EXPECT_EQ(picture.texture->size, glm::ivec2(glm::round(place / 16.0F) * 16.0F)) << size.x;
   }
 }
 
