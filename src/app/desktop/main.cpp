@@ -46,7 +46,7 @@ std::string DataFolder() {
 glm::ivec2 DefaultWindowSize() {
   int height = 960;
   SDL_Rect room{};
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GetDisplayUsableBounds(0, &room) == 0) {
+  if (StartVideo() && SDL_GetDisplayUsableBounds(0, &room) == 0) {
     height = std::min(height, room.h * 15 / 16);
   }
   return {height * 9 / 16, height};

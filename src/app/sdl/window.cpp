@@ -15,12 +15,20 @@ void PushPointer(Kind kind, Vec2 windowFraction, World& world) {
 
 }  // namespace
 
+bool StartVideo() {
+  // OpenGL ES comes through EGL, and on X11 straight away: asking GLX first whether it could give
+  // one would leave a second driver, with threads of its own, in the process for nothing. SDL
+  // reads this as its video starts.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
 Window::Window(glm::ivec2 size, Uint32 extraFlags) {
   // Otherwise every touch would arrive a second time, as a mouse press.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
+  if (!StartVideo()) return;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -11,6 +11,10 @@ namespace rimguard {
 
 class World;
 
+// Starts SDL's video as the window needs it; true if it started. Whatever asks SDL of the screen
+// before the window opens calls this first.
+bool StartVideo();
+
 // The window, or the page's canvas, with its OpenGL ES 3.0 context and its input.
 class Window {
  public:
