@@ -33,7 +33,7 @@ TEST(Courts, EachKeepsToItsBudgetAndLeavesThePlayClear) {
     BuildFanStand(world, court).ShowRows(FanStand::kRows);
     int triangles = 0;
     world.ForEach<MeshRenderer>([&](const MeshRenderer& renderer) {
-      const Mesh& mesh = *renderer.mesh;
+      const Mesh& mesh = *renderer.mesh->Whole();
       triangles += mesh.triangleCount() * (renderer.material.castsShadow ? 2 : 1);
       EXPECT_TRUE(std::none_of(mesh.vertices.begin(), mesh.vertices.end(), InTheWay));
     });
@@ -69,7 +69,7 @@ TEST(Courts, OnlyWhatIsInPlayStaysBuilt) {
     fans.ShowRows(FanStand::kRows);
     auto& renderer = world.Create("Ball").Add<MeshRenderer>();
     DressBall(renderer, ball);
-    return std::tuple<std::weak_ptr<const Mesh>, std::weak_ptr<const Mesh>,
+    return std::tuple<std::weak_ptr<const SharedMesh>, std::weak_ptr<const SharedMesh>,
                       std::weak_ptr<const Texture>>(ground, fans.crowd->mesh,
                                                     renderer.material.texture);
   };
@@ -90,7 +90,7 @@ TEST(Props, EveryDesignBuildsAndHasItsOwnName) {
   for (int code = 0; code <= kMoneyBallLook; ++code) {
     auto& ball = world.Create("Ball").Add<MeshRenderer>();
     DressBall(ball, code);
-    const Vec3 size = ball.mesh->bounds.size() / (2 * kBallModelRadius);
+    const Vec3 size = ball.mesh->bounds().size() / (2 * kBallModelRadius);
     EXPECT_NEAR(std::max({size.x, size.y, size.z}), 1.3F, 0.35F) << code;
     names.insert(BallName(world, code));
   }

@@ -13,12 +13,12 @@
 namespace rimguard {
 namespace {
 
-void ExpectSound(const Mesh& mesh, int mostTriangles) {
+void ExpectSound(const SharedMesh& mesh, int mostTriangles) {
   EXPECT_LE(mesh.triangleCount(), mostTriangles);
-  for (const Vertex& vertex : mesh.vertices) {
+  for (const Vertex& vertex : mesh.Whole()->vertices) {
     ASSERT_TRUE(std::isfinite(glm::dot(vertex.position, vertex.normal)));
   }
-  EXPECT_NEAR(mesh.bounds.min.y, 0, 0.02F);
+  EXPECT_NEAR(mesh.bounds().min.y, 0, 0.02F);
 }
 
 TEST(Looks, AreAllSoundAndWithinTheirBudgets) {
@@ -51,7 +51,7 @@ TEST(Looks, ChangeInPlaceAndFallBackToItemZero) {
   const CharacterRig& rig = BuildCharacter(world, {});
   const auto size = [&] {
     world.Tick(0.01);
-    return rig.model->Get<SkinnedMeshRenderer>()->mesh->vertices.size();
+    return rig.model->Get<SkinnedMeshRenderer>()->mesh->vertexCount();
   };
   const std::size_t plain = size();
   rig.outfit->SetCharacter(999);
@@ -85,9 +85,9 @@ TEST(Looks, APlayerPreparedInStepsIsThePlayerBuiltAtOnce) {
     int steps = 1;
     while (!wardrobe.PrepareMeshOf(attire)) ++steps;
     EXPECT_GT(steps, 2) << look;
-    const MeshPtr prepared = wardrobe.MeshOf(attire);
+    const auto prepared = wardrobe.MeshOf(attire)->Whole();
     World fresh;
-    const MeshPtr whole = fresh.Shared<Wardrobe>().MeshOf(attire);
+    const auto whole = fresh.Shared<Wardrobe>().MeshOf(attire)->Whole();
     ASSERT_EQ(prepared->vertices.size(), whole->vertices.size()) << look;
     EXPECT_EQ(prepared->indices, whole->indices) << look;
     for (std::size_t i = 0; i < whole->vertices.size(); ++i) {
@@ -130,7 +130,7 @@ TEST(Looks, TheTrunksLengthCarriesTheHead) {
     const Json look = {{"wear", {{"head", "head"}}},
                        {"paints", {{"skin", "#c98552"}}},
                        {"build", {{"chest", {1, trunk, 1}}}}};
-    return BuildBodyMesh(look, pieces)->bounds.max.y;
+    return Share(BuildBodyMesh(look, pieces))->bounds().max.y;
   };
   const float neck = kSkeleton[bone::kHead].position.y - kSkeleton[bone::kChest].position.y;
   EXPECT_NEAR(topOf(1.2F) - topOf(1), 0.2F * neck, 0.002F);

@@ -50,12 +50,12 @@ TEST(MeshBuilder, ShapesAreClosedAndFaceOutwards) {
     MeshBuilder builder;
     solid.add(builder);
     builder.All().Move({3, 4, 5});
-    const MeshPtr mesh = builder.Build();
+    const Mesh mesh = builder.Take();
     float volume = 0;
-    for (std::size_t i = 0; i < mesh->indices.size(); i += 3) {
-      const Vertex& a = mesh->vertices[mesh->indices[i]];
-      const Vec3 front = glm::cross(mesh->vertices[mesh->indices[i + 1]].position - a.position,
-                                    mesh->vertices[mesh->indices[i + 2]].position - a.position);
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+      const Vertex& a = mesh.vertices[mesh.indices[i]];
+      const Vec3 front = glm::cross(mesh.vertices[mesh.indices[i + 1]].position - a.position,
+                                    mesh.vertices[mesh.indices[i + 2]].position - a.position);
       volume += glm::dot(a.position, front) / 6;
       ASSERT_GT(glm::dot(front, a.normal), 0);
     }

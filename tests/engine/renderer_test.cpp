@@ -50,10 +50,13 @@ class RendererTest : public testing::Test {
     cube.material = {.color = kRed, .unlit = true};
   }
 
+  // Built again from its recipe once the card holds it.
   static MeshPtr Cuboid(Vec3 size) {
-    MeshBuilder builder;
-    builder.Cuboid(size);
-    return builder.Build();
+    return Share([size] {
+      MeshBuilder builder;
+      builder.Cuboid(size);
+      return builder.Take();
+    });
   }
 
   glm::ivec3 ColorAt(Vec3 point) {
@@ -119,9 +122,9 @@ TEST_F(RendererTest, ASkinnedMeshGoesWhereItsBoneGoes) {
 TEST_F(RendererTest, AMeshOfMoreVerticesThanShortIndicesCountDrawsWhole) {
   Mesh large;
   large.vertices.resize(70000);
-  large.vertices.insert(large.vertices.end(), cube.mesh->vertices.begin(),
-                        cube.mesh->vertices.end());
-  for (const std::uint32_t index : cube.mesh->indices) large.indices.push_back(70000 + index);
+  const std::shared_ptr<const Mesh> small = cube.mesh->Whole();
+  large.vertices.insert(large.vertices.end(), small->vertices.begin(), small->vertices.end());
+  for (const std::uint32_t index : small->indices) large.indices.push_back(70000 + index);
   cube.mesh = Share(std::move(large));
   EXPECT_TRUE(RedAt({0, 4, 0}));
 }
@@ -209,8 +212,15 @@ TEST_F(RendererTest, EdgesAslantAreSmoothedOnTheScreenAndInAPicture) {
   EXPECT_GT(Blended(context.Capture(world)), 12);
 }
 
+// Once on the card, a mesh keeps no copy of its own, unless nothing could build it again.
 TEST_F(RendererTest, NeitherAPreviewCameraNorALostContextChangesTheScreen) {
+  MeshBuilder kept;
+  kept.Cuboid(Vec3(1));
+  const MeshPtr keeper = world.Create("Kept", {3, 4, 0}).Add<MeshRenderer>(kept.Build()).mesh;
+  EXPECT_EQ(cube.mesh->bytesKept(), 24 * sizeof(Vertex) + 36 * sizeof(std::uint32_t));
   const Picture before = context.Capture(world);
+  EXPECT_EQ(cube.mesh->bytesKept(), 0);
+  EXPECT_EQ(keeper->bytesKept(), 24 * sizeof(Vertex) + 36 * sizeof(std::uint32_t));
   world.Create("Preview").Add<Camera>().target = std::make_shared<RenderTexture>();
   EXPECT_TRUE(context.Capture(world).pixels == before.pixels);
   context.renderer().OnContextLost();

@@ -135,7 +135,7 @@ float TopOfTheBurst(World& world, const ChestModel& chest) {
 // The lowest that a corner of the chest's body shows on the canvas.
 float BottomOfTheChest(World& world, const ChestModel& chest) {
   const Object& body = *chest.object().Find("Model")->Find("Body");
-  const Bounds& box = body.Get<MeshRenderer>()->mesh->bounds;
+  const Bounds& box = body.Get<MeshRenderer>()->mesh->bounds();
   float bottom = 1e4F;
   for (int corner = 0; corner < 8; ++corner) {
     const Vec3 local{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,

@@ -357,7 +357,7 @@ TEST(Shop, TheVideoForARandomUnlockGoesWithTheBuyButton) {
 
 bool ShowsAMesh(const Object& object) {
   const auto* renderer = object.Get<MeshRenderer>();
-  if (renderer != nullptr && renderer->mesh && !renderer->mesh->vertices.empty()) return true;
+  if (renderer != nullptr && renderer->mesh && renderer->mesh->vertexCount() > 0) return true;
   const auto& children = object.children();
   return std::any_of(children.begin(), children.end(),
                      [](const Object* child) { return ShowsAMesh(*child); });

@@ -15,7 +15,8 @@ namespace {
 void CollectPoints(const Object& object, std::vector<Vec3>& points) {
   const auto collect = [&](const auto* renderer) {
     if (renderer == nullptr || !renderer->active() || !renderer->mesh) return;
-    for (const Vertex& v : renderer->mesh->vertices) points.push_back(object.ToWorld(v.position));
+    for (const Vertex& v : renderer->mesh->Whole()->vertices)
+      points.push_back(object.ToWorld(v.position));
   };
   collect(object.Get<MeshRenderer>());
   collect(object.Get<SkinnedMeshRenderer>());

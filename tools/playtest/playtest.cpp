@@ -205,9 +205,16 @@ void Playtest::Draw() {
 
 void Playtest::PassOverDrawing() { Renderer::PassOver(world()); }
 
-void Playtest::Shot(const std::string& path) {
-  if (!WritePng(offscreen().Capture(world()), path)) throw PlaytestError("cannot write " + path);
+Picture Playtest::Capture() {
+  Picture picture = offscreen().Capture(world());
   stats_.CountDrawing(offscreen().renderer().stats());
+  return picture;
+}
+
+void Playtest::LoseContext() { offscreen().renderer().OnContextLost(); }
+
+void Playtest::Shot(const std::string& path) {
+  if (!WritePng(Capture(), path)) throw PlaytestError("cannot write " + path);
 }
 
 }  // namespace rimguard

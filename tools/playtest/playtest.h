@@ -9,6 +9,7 @@
 
 #include "app/application.h"
 #include "game/common/game.h"
+#include "offscreen/picture.h"
 #include "playtest/frame_stats.h"
 #include "services/built_in/calendars.h"
 #include "services/built_in/json_tuning.h"
@@ -92,6 +93,9 @@ class Playtest final : private Haptics, private Links {
   // Counts the frame as drawn, for a run that measures everything but the drawing.
   void PassOverDrawing();
   void Shot(const std::string& path);
+  Picture Capture();
+  // Forgets what the renderer has put on the card, as a page's lost context does.
+  void LoseContext();
   // One line of JSON each.
   std::string State();
   std::string Stats() const { return stats_.ToJson(); }

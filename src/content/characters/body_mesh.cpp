@@ -38,10 +38,10 @@ class Tailor {
     return next_ == worn_.size();
   }
 
-  MeshPtr Finish() {
+  Mesh Finish() {
     Sew(static_cast<int>(worn_.size()));
     ApplyBuild(builder_.All(), Member(look_, "build"));
-    return builder_.Build();
+    return builder_.Take();
   }
 
  private:
@@ -116,9 +116,7 @@ class Tailor {
   ShapeContext context_{builder_, palette_, look_.value("detail", 1.0F)};
 };
 
-MeshPtr BuildBodyMesh(const Json& look, const Json& pieces) {
-  return Tailor(look, pieces).Finish();
-}
+Mesh BuildBodyMesh(const Json& look, const Json& pieces) { return Tailor(look, pieces).Finish(); }
 
 BodyTailoring::BodyTailoring(Json look, const Json& pieces)
     : look_(std::make_unique<const Json>(std::move(look))),
@@ -128,6 +126,6 @@ BodyTailoring& BodyTailoring::operator=(BodyTailoring&&) noexcept = default;
 BodyTailoring::~BodyTailoring() = default;
 
 bool BodyTailoring::Continue(int pieces) { return tailor_->Sew(pieces); }
-MeshPtr BodyTailoring::Finish() { return tailor_->Finish(); }
+Mesh BodyTailoring::Finish() { return tailor_->Finish(); }
 
 }  // namespace rimguard

@@ -8,7 +8,7 @@
 namespace rimguard {
 
 // The one skinned mesh of a look, put together from `pieces` on the skeleton at rest.
-MeshPtr BuildBodyMesh(const Json& look, const Json& pieces);
+Mesh BuildBodyMesh(const Json& look, const Json& pieces);
 
 class Tailor;
 
@@ -22,7 +22,7 @@ class BodyTailoring {
 
   // Adds up to `pieces` more of what is worn. True once all of it is on.
   bool Continue(int pieces);
-  MeshPtr Finish();
+  Mesh Finish();
 
  private:
   std::unique_ptr<const Json> look_;

@@ -57,7 +57,7 @@ std::string Wardrobe::KeyOf(const Attire& attire, std::string_view kind) const {
 MeshPtr Wardrobe::MeshOf(const Attire& attire) {
   return meshes_.Get(KeyOf(attire), [&] {
     if (Passing(attire)) meshes_.Evict(kPassingMeshes);
-    return BuildBodyMesh(LookOf(attire), *pieces_);
+    return Share(BodyOf(attire));
   });
 }
 
@@ -71,7 +71,7 @@ bool Wardrobe::PrepareMeshOf(const Attire& attire) {
   if (!tailoring->second.Continue(kPiecesAStep)) return false;
   meshes_.Get(key, [&] {
     if (Passing(attire)) meshes_.Evict(kPassingMeshes);
-    return tailoring->second.Finish();
+    return Share(tailoring->second.Finish(), BodyOf(attire));
   });
   tailorings_.erase(tailoring);
   return true;
@@ -92,10 +92,12 @@ MeshPtr Wardrobe::CoarseMeshOf(const Attire& attire, std::string_view kind, floa
                                bool silhouette) {
   return meshes_.Get(KeyOf(attire, kind), [&] {
     if (Passing(attire)) meshes_.Evict(kPassingMeshes);
-    Json look = LookOf(attire);
-    look["detail"] = look.value("detail", 1.0F) * detail;
-    look["silhouette"] = silhouette;
-    return BuildBodyMesh(look, *pieces_);
+    return Share(Tailored([this, attire, detail, silhouette] {
+      Json look = LookOf(attire);
+      look["detail"] = look.value("detail", 1.0F) * detail;
+      look["silhouette"] = silhouette;
+      return look;
+    }));
   });
 }
 
@@ -104,18 +106,29 @@ MeshPtr Wardrobe::MeshAlone(Garment garment, int code) {
   if (garment != Garment::kSneakers && !item.contains("wear")) return nullptr;
   return meshes_.Get(fmt::format("{}{}/{}", kPassingMeshes, ListOf(garment), code), [&] {
     meshes_.Evict(kPassingMeshes);
-    Json look = {{"paints", LookOf({.cast = "player"}).at("paints")}};
-    const Json& alone = items_->at("alone").at(ListOf(garment));
-    look.merge_patch(alone.value("wear", Json::object()).empty()
-                         ? Json::object()
-                         : Json{{"wear", alone.at("wear")}});
-    look.merge_patch(item);
-    // What the item changes about him but is no part of it, such as the hair under a hat.
-    for (const Json& slot : alone.value("without", Json::array())) {
-      look["wear"].erase(slot.get<std::string>());
-    }
-    return BuildBodyMesh(look, *pieces_);
+    return Share(Tailored([this, garment, code] { return LookAlone(garment, code); }));
   });
+}
+
+Json Wardrobe::LookAlone(Garment garment, int code) const {
+  Json look = {{"paints", LookOf({.cast = "player"}).at("paints")}};
+  const Json& alone = items_->at("alone").at(ListOf(garment));
+  look.merge_patch(alone.value("wear", Json::object()).empty() ? Json::object()
+                                                               : Json{{"wear", alone.at("wear")}});
+  look.merge_patch(Item(garment, code));
+  // What the item changes about him but is no part of it, such as the hair under a hat.
+  for (const Json& slot : alone.value("without", Json::array())) {
+    look["wear"].erase(slot.get<std::string>());
+  }
+  return look;
+}
+
+MeshRecipe Wardrobe::BodyOf(const Attire& attire) const {
+  return Tailored([this, attire] { return LookOf(attire); });
+}
+
+MeshRecipe Wardrobe::Tailored(std::function<Json()> look) const {
+  return [this, look = std::move(look)] { return BuildBodyMesh(look(), *pieces_); };
 }
 
 std::string Wardrobe::PlayerName(int code) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -55,9 +56,13 @@ class Wardrobe {
   std::string KeyOf(const Attire& attire, std::string_view kind = "") const;
   // Built with fewer sides to every round shape; a silhouette leaves out what lies on a surface.
   MeshPtr CoarseMeshOf(const Attire& attire, std::string_view kind, float detail, bool silhouette);
+  // Of that look, built again whenever it is run. The wardrobe must outlive what it builds.
+  MeshRecipe Tailored(std::function<Json()> look) const;
+  MeshRecipe BodyOf(const Attire& attire) const;
   const Json& LooksOf(std::string_view cast) const;
   const Json& Item(Garment garment, int code) const;
   Json LookOf(const Attire& attire) const;
+  Json LookAlone(Garment garment, int code) const;
 
   MeshCache& meshes_;
   std::unique_ptr<Json> looks_;

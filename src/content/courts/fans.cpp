@@ -34,11 +34,11 @@ Vec3 RowCenter(int row) {
 bool AlwaysTaken(int row, int seat) { return (seat * 3 + row * 5 + row / 3 * 2) % kSeats < 3; }
 
 // A handful of different people, to be copied about the stands.
-std::vector<MeshPtr> BuildPeople(World& world, const CourtDesign& court) {
+std::vector<Mesh> BuildPeople(World& world, const CourtDesign& court) {
   constexpr std::array kSkins = {0xFFD9B8, 0xB9794E, 0xF0B98A, 0x8A5A3C};
   constexpr std::array kHair = {0x4A3428, 0xF2C75C, 0x2E2A3A, 0xC2683A, 0x6B4A35};
   constexpr std::array kShirts = {0xFFE07A, 0x8FE3C0, 0xFFFFFF, 0xFFB3CF, 0xC3ADF7, 0x9ADCF5};
-  std::vector<MeshPtr> people;
+  std::vector<Mesh> people;
   for (int i = 0; i < 2 * kPoses + 3; ++i) {
     ModelStyle style = court.style;
     style.palette["skin"] = Rgb(kSkins[i % kSkins.size()]);
@@ -49,27 +49,27 @@ std::vector<MeshPtr> BuildPeople(World& world, const CourtDesign& court) {
       v.color = Mix(v.color, court.atmosphere.fogColor, kHaze);
       v.glow = kGlow;
     });
-    people.push_back(builder.Build());
+    people.push_back(builder.Take());
   }
   return people;
 }
 
 // The same row and seat always hold the same person, however full the stand is.
-void Seat(MeshBuilder& crowd, const std::vector<MeshPtr>& people, int row, int seat) {
+void Seat(MeshBuilder& crowd, const std::vector<Mesh>& people, int row, int seat) {
   Random random(row * kSeats + seat + 1);
   const float own = random.Range(0, 1);
   const float along = (static_cast<float>(seat) - (kSeats - 1) / 2.0F) * kSeatWidth;
   const Vec3 place = RowCenter(row) + kRight * (along + random.Range(-0.12F, 0.12F));
   const Quat facing = Yaw(random.Range(-5, 30));
-  crowd.Append(*random.Pick(people))
+  crowd.Append(random.Pick(people))
       .Edit([&](Vertex& v) {
         v.uv = {own, 0.55F + 0.3F * v.position.y};
       })
       .Transform(Compose(place, facing, Vec3(random.Range(0.9F, 1.08F))));
 }
 
-MeshPtr BuildCrowd(World& world, int court, int rowsShown) {
-  const std::vector<MeshPtr> people = BuildPeople(world, ReadCourtDesign(court));
+Mesh BuildCrowd(World& world, int court, int rowsShown) {
+  const std::vector<Mesh> people = BuildPeople(world, ReadCourtDesign(court));
   std::vector<glm::ivec2> seats;
   for (int row = 0; row < static_cast<int>(kStandX.size()) * kTiers; ++row) {
     for (int seat = 0; seat < kSeats; ++seat) {
@@ -78,12 +78,11 @@ MeshPtr BuildCrowd(World& world, int court, int rowsShown) {
   }
   // Room for the people in the seats that are taken, and no more: a crowd is large.
   std::size_t mostVertices = 0;
-  for (const MeshPtr& person : people)
-    mostVertices = std::max(mostVertices, person->vertices.size());
+  for (const Mesh& person : people) mostVertices = std::max(mostVertices, person.vertices.size());
   MeshBuilder crowd;
   crowd.Reserve(seats.size() * mostVertices);
   for (const glm::ivec2 taken : seats) Seat(crowd, people, taken.x, taken.y);
-  return crowd.Build();
+  return crowd.Take();
 }
 
 MeshPtr CachedCrowd(World& world, int court, int rowsShown) {
@@ -91,7 +90,9 @@ MeshPtr CachedCrowd(World& world, int court, int rowsShown) {
   const std::string key = fmt::format("crowd:{}:{}", court, rowsShown);
   // One crowd is kept at a time, and the last goes before the next is built.
   cache.Evict("crowd:", key);
-  return cache.Get(key, [&] { return BuildCrowd(world, court, rowsShown); });
+  return cache.Get(key, [&] {
+    return Share([&world, court, rowsShown] { return BuildCrowd(world, court, rowsShown); });
+  });
 }
 
 }  // namespace

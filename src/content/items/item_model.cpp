@@ -56,11 +56,11 @@ Shown ShowHoop(World& world, int code) {
   Object& object = BuildHoopModel(world, code);
   MeshPtr& mesh = object.Get<MeshRenderer>()->mesh;
   mesh = world.Shared<MeshCache>().Get("stubby hoop:" + HoopName(world, code), [&] {
-    Mesh stubby = *mesh;
-    for (Vertex& v : stubby.vertices) {
-      v.position.y = std::max(v.position.y, glm::mix(kBelowNet, v.position.y, kSquash));
-    }
-    return Share(std::move(stubby));
+    return ShareChanged(mesh, [](Mesh& stubby) {
+      for (Vertex& v : stubby.vertices) {
+        v.position.y = std::max(v.position.y, glm::mix(kBelowNet, v.position.y, kSquash));
+      }
+    });
   });
   return Measured(object);
 }
@@ -113,12 +113,9 @@ const Display& DisplayOf(MainCategories category) {
   return kDisplays[index];
 }
 
-void FitInUnitSphere(Object& object, const Mesh& mesh, Quat rotation) {
-  const Vec3 center = mesh.bounds.center();
-  float radius = 0;
-  for (const Vertex& v : mesh.vertices)
-    radius = std::max(radius, glm::distance(v.position, center));
-  const float scale = 0.5F / radius;
+void FitInUnitSphere(Object& object, const SharedMesh& mesh, Quat rotation) {
+  const Vec3 center = mesh.bounds().center();
+  const float scale = 0.5F / mesh.radius();
   object.SetLocalScale(scale);
   object.SetLocalPose({rotation * center * -scale, rotation});
 }

@@ -177,10 +177,12 @@ MeshPtr ModelMesh(World& world, std::string_view name) { return ModelMesh(world,
 MeshPtr ModelMesh(World& world, std::string_view name, std::string_view styleName,
                   const ModelStyle& style) {
   return world.Shared<MeshCache>().Get(fmt::format("{}:{}", name, styleName), [&] {
-    MeshBuilder builder;
-    builder.Reserve(kVerticesOfALargeModel);
-    AddModel(world, builder, name, style);
-    return builder.Build();
+    return Share([&world, name = std::string(name), style] {
+      MeshBuilder builder;
+      builder.Reserve(kVerticesOfALargeModel);
+      AddModel(world, builder, name, style);
+      return builder.Take();
+    });
   });
 }
 

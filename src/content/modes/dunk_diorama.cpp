@@ -27,19 +27,20 @@ constexpr float kBallScale = 0.84F;
 // Inside the free-throw line of the small court.
 constexpr Vec3 kShooterSpot{1.05F, kFloorY, -5.05F};
 
-MeshPtr CourtDisc() {
+Mesh CourtDisc() {
   MeshBuilder builder;
   builder.Cylinder(3.1F, 0.12F, 48).Move({0, -0.06F, 0}).Paint(Rgb(0xF2C27E));
   builder.Cylinder(3.16F, 0.1F, 48).Move({0, -0.1F, 0}).Paint(Rgb(0x3D6FD9));
   builder.Cylinder(1.05F, 0.005F, 40).Move({-1.6F, 0.002F, 0}).Paint(Rgb(0xE36B4A));
   builder.Cuboid({0.04F, 0.01F, 6}).Move({0.9F, 0.004F, 0}).Paint(kWhite);
-  return builder.Build();
+  return builder.Take();
 }
 
 Object& AddFloor(Object& root) {
   Object& floor = root.AddChild("Floor", {0.3F, kFloorY, -5.1F});
-  floor.Add<MeshRenderer>(root.world().Shared<MeshCache>().Get("diorama/court", CourtDisc),
-                          Material{.gloss = 0.3F, .rim = 0});
+  floor.Add<MeshRenderer>(
+      root.world().Shared<MeshCache>().Get("diorama/court", [] { return Share(CourtDisc); }),
+      Material{.gloss = 0.3F, .rim = 0});
   return floor;
 }
 

@@ -34,7 +34,7 @@ std::vector<Vec2> Sector(float from, float to, float inner, float outer) {
 }
 
 // The zone of `grade` on both sides of the centre line, as the difficulty's limits have it.
-MeshPtr ZoneMesh(const BarDifficulty& difficulty, int grade) {
+Mesh ZoneMesh(const BarDifficulty& difficulty, int grade) {
   MeshBuilder builder;
   const float from = grade == 0 ? 0 : difficulty.limits[grade - 1];
   const float to = grade < kRed ? difficulty.limits[grade] : kEdgeDegrees;
@@ -49,17 +49,17 @@ MeshPtr ZoneMesh(const BarDifficulty& difficulty, int grade) {
           .Paint(kWhite);
     }
   }
-  return builder.Build();
+  return builder.Take();
 }
 
-MeshPtr FrameMesh() {
+Mesh FrameMesh() {
   MeshBuilder builder;
   builder
       .Extrusion(Sector(-kEdgeDegrees - 4, kEdgeDegrees + 4, kInner - 0.08F, kOuter + 0.08F),
                  kDepth)
       .Move({0, 0, -kDepth})
       .Paint(kFrame);
-  return builder.Build();
+  return builder.Take();
 }
 
 // A needle of `halfWidth` across the zones, wider towards the hub, reaching `length` past it.
@@ -69,7 +69,7 @@ std::vector<Vec2> Needle(float halfWidth, float hubHalfWidth, float length, floa
 }
 
 // Thin where it crosses the zones, so that even the narrowest green shows on both sides of it.
-MeshPtr ArrowMesh() {
+Mesh ArrowMesh() {
   MeshBuilder builder;
   builder.Extrusion(Needle(0.008F, 0.06F, 0.1F, 0), kDepth)
       .Move({0, 0, kDepth * 1.2F})
@@ -90,7 +90,7 @@ MeshPtr ArrowMesh() {
       .Rotate(90, 0, 0)
       .Move({0, 0, kDepth * 1.3F})
       .Paint(kWhite);
-  return builder.Build();
+  return builder.Take();
 }
 
 const Material kFlat{
@@ -100,12 +100,12 @@ const Material kFlat{
 
 BarController& BuildTimingBar(World& world) {
   Object& object = world.Create("Timing Bar");
-  auto& cache = world.Shared<BuildCache<Mesh>>();
+  auto& cache = world.Shared<MeshCache>();
   Object& face = object.AddChild("Zones");
-  face.Add<MeshRenderer>(cache.Get("bar/frame", FrameMesh), kFlat);
+  face.Add<MeshRenderer>(cache.Get("bar/frame", [] { return Share(FrameMesh); }), kFlat);
   Object& arrow = object.AddChild("Arrow");
   arrow.SetLocalRotation(Euler(0, 0, kArrowRestDegrees));
-  arrow.Add<MeshRenderer>(cache.Get("bar/arrow", ArrowMesh), kFlat);
+  arrow.Add<MeshRenderer>(cache.Get("bar/arrow", [] { return Share(ArrowMesh); }), kFlat);
 
   auto& bar = object.Add<BarController>();
   bar.arrow = arrow;
@@ -115,8 +115,9 @@ BarController& BuildTimingBar(World& world) {
   for (int shape = 0; shape < kBarShapeCount; ++shape) {
     const BarDifficulty& difficulty = FirstOfShape(static_cast<BarShape>(shape));
     for (int grade = 0; grade < kGradeCount; ++grade) {
-      bar.shapes[shape][grade] = cache.Get(fmt::format("bar/{}/{}", shape, grade),
-                                           [&] { return ZoneMesh(difficulty, grade); });
+      bar.shapes[shape][grade] = cache.Get(fmt::format("bar/{}/{}", shape, grade), [&] {
+        return Share([difficulty, grade] { return ZoneMesh(difficulty, grade); });
+      });
     }
   }
   return bar;

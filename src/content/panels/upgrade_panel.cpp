@@ -46,11 +46,11 @@ IncrementalButton AddUpgrade(Upgrades& panel, const Widget& shelf, const Upgrade
 }
 
 // A drum that he stands on, and leaves when he leaps.
-MeshPtr Podium() {
+Mesh Podium() {
   MeshBuilder builder;
   builder.Cylinder(0.52F, 0.14F, 48).Move({0, -0.07F, 0}).Paint(Rgb(0xF2C27E));
   builder.Cylinder(0.56F, 0.08F, 48).Move({0, -0.18F, 0}).Paint(hue::kPurple.base);
-  return builder.Build();
+  return builder.Take();
 }
 
 Object& BuildPreview(World& world, int code) {
@@ -59,7 +59,8 @@ Object& BuildPreview(World& world, int code) {
   Object* player = preview.Find("player");
   if (player == nullptr) return preview;
   player->AddChild("Podium").Add<MeshRenderer>(
-      world.Shared<MeshCache>().Get("upgrade/podium", Podium), Material{.gloss = 0.3F, .rim = 0});
+      world.Shared<MeshCache>().Get("upgrade/podium", [] { return Share(Podium); }),
+      Material{.gloss = 0.3F, .rim = 0});
   return preview;
 }
 

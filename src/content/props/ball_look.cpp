@@ -34,7 +34,7 @@ std::string KeyOf(const nlohmann::json& ball) {
 constexpr int kSides = 28;
 constexpr int kShadowSides = 12;
 
-MeshPtr BuildBallMesh(World& world, const nlohmann::json& ball, int sides) {
+Mesh BuildBallMesh(World& world, const nlohmann::json& ball, int sides) {
   MeshBuilder builder;
   if (ball.contains("coats")) {
     WrapInPattern(builder.Sphere(1, sides).Scale(data::Vector(ball, "scale", Vec3(1))));
@@ -43,7 +43,7 @@ MeshPtr BuildBallMesh(World& world, const nlohmann::json& ball, int sides) {
     LeaveUnpatterned(AddModel(world, builder, ball["model"].get<std::string>()));
   }
   builder.All().Rotate(Euler(data::Vector(ball, "turn", Vec3(0)))).Scale(kBallModelRadius);
-  return builder.Build();
+  return builder.Take();
 }
 
 // A skin that a holder turns to show its face carries a grip, the turn that brings its face round
@@ -52,16 +52,18 @@ MeshPtr BuildBallMesh(World& world, const nlohmann::json& ball, int sides) {
 MeshPtr BallMesh(World& world, const nlohmann::json& ball, BallFacing facing, int sides,
                  const std::string& key) {
   auto& meshes = world.Shared<MeshCache>();
-  MeshPtr shown = meshes.Get(key, [&] { return BuildBallMesh(world, ball, sides); });
+  MeshPtr shown = meshes.Get(key, [&] {
+    return Share([&world, &ball, sides] { return BuildBallMesh(world, ball, sides); });
+  });
   if (facing == BallFacing::kOnShow || !ball.contains("grip")) return shown;
   return meshes.Get(key + ":grip", [&] {
     const Quat grip = Euler(data::Vector(ball, "grip", Vec3(0)));
-    Mesh gripped = *shown;
-    for (Vertex& vertex : gripped.vertices) {
-      vertex.position = grip * vertex.position;
-      vertex.normal = grip * vertex.normal;
-    }
-    return Share(std::move(gripped));
+    return ShareChanged(shown, [grip](Mesh& gripped) {
+      for (Vertex& vertex : gripped.vertices) {
+        vertex.position = grip * vertex.position;
+        vertex.normal = grip * vertex.normal;
+      }
+    });
   });
 }
 

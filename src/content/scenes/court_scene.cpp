@@ -36,9 +36,11 @@ Object& AddWall(Object& walls, Vec3 center, float length, float roll) {
   wall.Add<Collider>(Shape::Box({kWallThickness, 1, kWallDepth}, {kWallThickness / 2, 0, 0}));
 
   const MeshPtr sheet = walls.world().Shared<MeshCache>().Get("wall", [] {
-    MeshBuilder builder;
-    builder.Cuboid({0.05F, 1, kWallDepth});
-    return builder.Build();
+    return Share([] {
+      MeshBuilder builder;
+      builder.Cuboid({0.05F, 1, kWallDepth});
+      return builder.Take();
+    });
   });
   auto& controller = wall.Add<WallController>();
   controller.meshRenderer =

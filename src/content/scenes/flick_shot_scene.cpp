@@ -23,13 +23,13 @@ constexpr float kZoneGap = 0.45F;
 constexpr Vec3 kCameraSpot{0, 3.4F, -18.5F};
 
 // A half court of its own, long enough for the flick, painted with a key and an arc.
-MeshPtr Floor() {
+Mesh Floor() {
   MeshBuilder builder;
   builder.Cuboid({18, 0.2F, 30}).Move({0, -0.1F, -6}).Paint(Rgb(0x7fd6c4));
   builder.Cuboid({4.9F, 0.02F, 5.8F}).Move({0, 0.01F, -2.9F}).Paint(Rgb(0xf6d98a));
   builder.Torus(6.7F, 0.07F, 48, 4, 180).Rotate(0, -90, 0).Scale({1, 0.2F, 1}).Paint(kWhite);
   builder.Cuboid({18, 0.03F, 0.14F}).Move({0, 0.01F, -20.9F}).Paint(kWhite);
-  return builder.Build();
+  return builder.Take();
 }
 
 void AddHoop(World& world, CourtScene& court) {
@@ -78,8 +78,9 @@ void AddInterface(World& world, ShootAI& shoot) {
 void BuildFlickShotScene(World& world) {
   CourtScene court = BuildCourtScene(world);
   court.walls->Hide();
-  world.Create("Floor").Add<MeshRenderer>(world.Shared<MeshCache>().Get("flick/floor", Floor),
-                                          Material{.gloss = 0.25F, .rim = 0});
+  world.Create("Floor").Add<MeshRenderer>(
+      world.Shared<MeshCache>().Get("flick/floor", [] { return Share(Floor); }),
+      Material{.gloss = 0.25F, .rim = 0});
   AddHoop(world, court);
   // Ahead of the ball, whose first turn already moves it.
   Object& eye = world.Create("Main Camera", kCameraSpot);

@@ -16,7 +16,9 @@ const std::array<glm::mat3, 6> kBoxFaces = {
 
 }  // namespace
 
-MeshPtr MeshBuilder::Build() { return Share(std::exchange(mesh_, {})); }
+MeshPtr MeshBuilder::Build() { return Share(Take()); }
+
+Mesh MeshBuilder::Take() { return std::exchange(mesh_, {}); }
 
 void MeshBuilder::Reserve(std::size_t vertices) {
   mesh_.vertices.reserve(vertices);

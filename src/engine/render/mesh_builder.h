@@ -61,8 +61,9 @@ class MeshBuilder {
   void Reserve(std::size_t vertices);
   // For shapes made vertex by vertex.
   Mesh& mesh() { return mesh_; }
-  // Leaves the builder empty.
+  // These leave the builder empty. A built mesh keeps its copy for good.
   MeshPtr Build();
+  Mesh Take();
 
  private:
   void AddTriangle(std::size_t a, std::size_t b, std::size_t c);

@@ -40,7 +40,7 @@ class BuildCache {
 };
 
 // Reach these through World::Shared.
-using MeshCache = BuildCache<Mesh>;
+using MeshCache = BuildCache<SharedMesh>;
 using TextureCache = BuildCache<Texture>;
 
 }  // namespace rimguard

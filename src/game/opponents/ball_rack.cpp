@@ -50,7 +50,7 @@ void BallRack::TakeFront() {
 
 void BallRack::MakeSolid() {
   if (!frame || !frame->mesh || frame->object().Get<Collider>() != nullptr) return;
-  const Bounds& bounds = frame->mesh->bounds;
+  const Bounds& bounds = frame->mesh->bounds();
   frame->object().Add<Collider>(Shape::Box(bounds.max - bounds.min, bounds.center()));
 }
 

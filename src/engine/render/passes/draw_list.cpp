@@ -42,7 +42,7 @@ void DrawList::Gather(const Camera& camera) {
   items_.clear();
   boneRows_.clear();
   const auto addIfSeen = [&](const auto& renderer) {
-    const bool hasBody = renderer.mesh && !renderer.mesh->indices.empty();
+    const bool hasBody = renderer.mesh && renderer.mesh->indexCount() > 0;
     if (hasBody && renderer.material.opacity > 0 && camera.Sees(renderer.object())) Add(renderer);
   };
   camera.world().ForEach<MeshRenderer>(addIfSeen);
@@ -69,7 +69,7 @@ void DrawList::Add(const MeshRenderer& renderer) {
                     .shadowMesh = renderer.shadowMesh ? &renderer.shadowMesh : &renderer.mesh,
                     .material = &renderer.material,
                     .toWorld = toWorld,
-                    .worldBounds = Transformed(renderer.mesh->bounds, toWorld)});
+                    .worldBounds = Transformed(renderer.mesh->bounds(), toWorld)});
 }
 
 void DrawList::Add(const SkinnedMeshRenderer& renderer) {
@@ -84,7 +84,7 @@ void DrawList::Add(const SkinnedMeshRenderer& renderer) {
                 .firstBoneRow = boneRows_.size(),
                 .boneRowCount = 3 * count};
   // No vertex is taken to be further from a bone than a third of the whole mesh.
-  const Vec3 size = renderer.mesh->bounds.size();
+  const Vec3 size = renderer.mesh->bounds().size();
   const float reach = std::max({size.x, size.y, size.z}) / 3;
   for (std::size_t i = 0; i < count; ++i) {
     const Object& bone = renderer.bones[i] ? *renderer.bones[i] : renderer.object();

@@ -62,6 +62,13 @@ std::unique_ptr<gl::Texture2d> Upload(const Texture& texture) {
       .size = texture.size, .pixels = texture.pixels.data(), .mipmaps = true, .repeats = true});
 }
 
+// The card's copy, after which the mesh need keep none of its own.
+std::unique_ptr<gl::Geometry> Upload(const SharedMesh& mesh) {
+  std::unique_ptr<gl::Geometry> geometry = UploadPacked(*mesh.Whole());
+  mesh.LetGo();
+  return geometry;
+}
+
 // The lowest point of whatever the view shows that shadows fall on.
 float LowestReceiver(const std::vector<DrawItem>& items, const Frustum& view) {
   float lowest = std::numeric_limits<float>::max();
@@ -222,7 +229,7 @@ void MeshPass::Submit(gl::Program& program, const DrawItem& item, const View& vi
   glFrontFace(glm::determinant(glm::mat3(item.toWorld)) < 0 ? GL_CCW : GL_CW);
 
   const MeshPtr& drawn = mesh ? *mesh : *item.mesh;
-  meshes_.Get(drawn, [&] { return UploadPacked(*drawn); }).DrawTriangles(0, drawn->indices.size());
+  meshes_.Get(drawn, [&] { return Upload(*drawn); }).DrawTriangles(0, drawn->indexCount());
   view.stats.Count(drawn->triangleCount());
 }
 

@@ -30,7 +30,9 @@ class MeshPass {
   void WarmShadows();
 
  private:
-  static constexpr int kShadowMapSize = 1024;
+  // Texels a side. Four looks a pixel soften its steps, so this is as sharp as a 1024 one to the
+  // eye, and costs a software renderer 1.3 MB less of the process's memory.
+  static constexpr int kShadowMapSize = 640;
 
   void DrawShadowMap(const View& view);
   void DrawLit(const View& view, bool seeThrough);
@@ -47,7 +49,7 @@ class MeshPass {
   // The width, in the world, of one texel of the shadow map.
   float shadowTexel_ = 0;
   std::map<unsigned, std::optional<gl::Program>> programs_;
-  Uploads<Mesh, gl::Geometry> meshes_;
+  Uploads<SharedMesh, gl::Geometry> meshes_;
   Uploads<Texture, gl::Texture2d> textures_;
   // What the warming draws.
   std::unique_ptr<gl::Geometry> speck_;
