@@ -29,7 +29,7 @@ class LookWatch final : public Component {
  private:
   template <class Renderer>
   void Check(const Renderer& renderer, bool skinned) {
-    const bool drawn = renderer.mesh && !renderer.mesh->indices.empty() &&
+    const bool drawn = renderer.mesh && renderer.mesh->indexCount() > 0 &&
                        renderer.material.opacity > 0 && renderer.active();
     const MeshLook look = LookOf(renderer.material, skinned);
     const std::vector<MeshLook>& built = world().template Shared<MeshLooks>().looks;
