@@ -18,8 +18,12 @@ constexpr float kHum = 0.25F;
 constexpr std::size_t kHumSamples = 3000;
 constexpr float kNothing = std::numeric_limits<float>::quiet_NaN();
 
-float RampAt(std::size_t i) { return 0.05F + static_cast<float>(i) * 1e-5F; }
-// A second's rise, which shows any hole, repeat or jump in what is queued.
+// In the mixer's steps of 16 bits, so that it plays as made.
+float RampAt(std::size_t i) {
+  return std::round((0.05F + static_cast<float>(i) * 1e-5F) * 32768) / 32768;
+}
+// A second's rise, a step every three samples or so, which shows any hole, repeat or jump in what
+// is queued.
 Samples Ramp() {
   Samples ramp(kSampleRate);
   for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = RampAt(i);

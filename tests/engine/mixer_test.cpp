@@ -47,6 +47,29 @@ TEST(Mixer, RestartsWithoutPilingUpAndFallsSilentAtTheEnd) {
   EXPECT_FALSE(mixer.IsPlaying(Hum));
 }
 
+// From the one end of the range to the other, in steps far finer than 16 bits.
+Samples Sweep() {
+  Samples sweep(20000);
+  for (std::size_t i = 0; i < sweep.size(); ++i) sweep[i] = static_cast<float>(i) / 1e4F - 1;
+  return sweep;
+}
+
+// The mixer keeps a made sound in 16 bits. Its voices, without the master volume's fade in, change
+// it by no more than one step below the knee that bends the loudest.
+TEST(Mixer, PlaysASoundAsItWasMadeToWithinASixteenBitStep) {
+  Mixer mixer;
+  mixer.Listen();
+  mixer.Play(Sweep);
+  const Samples made = Sweep();
+  Samples played(made.size());
+  mixer.MixVoices(played);
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    if (std::abs(made[i]) <= 0.8F) {
+      EXPECT_NEAR(played[i], made[i], 1.0F / 32768) << i;
+    }
+  }
+}
+
 TEST(Mixer, NeverClipsAndObeysTheMasterVolume) {
   Mixer mixer;
   mixer.Listen();

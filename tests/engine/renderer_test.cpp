@@ -233,6 +233,39 @@ TEST_F(RendererTest, NoFrameAfterTheFirstBuildsAProgram) {
   EXPECT_EQ(gl::Program::built(), built);
 }
 
+// A driver keeps every program it has built, so only the variants of the looks that the world's
+// meshes come in are built ahead, and a look met later when it is first drawn.
+TEST_F(RendererTest, BuildsTheLooksOfTheWorldsMeshesAheadAndAnotherWhenItIsFirstDrawn) {
+  World empty;
+  empty.Shared<Screen>().Resize({90, 160});
+  const auto builtAhead = [&](std::vector<MeshLook> looks) {
+    empty.Shared<MeshLooks>().looks = std::move(looks);
+    context.renderer().OnContextLost();
+    const int before = gl::Program::built();
+    context.Draw(empty);
+    return gl::Program::built() - before;
+  };
+  const int plain = builtAhead({{}});
+  EXPECT_EQ(builtAhead({{}, {.seeThrough = true}}), plain);
+  EXPECT_EQ(builtAhead({{}, {.skinned = true, .shiny = true}}), plain + 1);
+  EXPECT_GT(builtAhead({}), plain + 6);
+
+  world.Shared<MeshLooks>().looks = {{}, {.shiny = true}};
+  context.renderer().OnContextLost();
+  context.Draw(world);
+  const int built = gl::Program::built();
+  Object& body = world.Create("Body", {100, 0, 0});
+  Object& bone = body.AddChild("Bone");
+  auto& skin = body.Add<SkinnedMeshRenderer>();
+  skin.mesh = cube.mesh;
+  skin.material = {
+      .color = kRed, .texture = PaintTexture({2, 2}, [](Vec2) { return kWhite; }), .unlit = true};
+  skin.Bind({bone});
+  bone.SetPosition({-3, 2, 5});
+  EXPECT_TRUE(RedAt({-3, 2, 5}));
+  EXPECT_EQ(gl::Program::built(), built + 1);
+}
+
 // A program kept from an earlier run draws the same picture without compiling anything. Bytes that
 // were cut short or changed since are never handed to the driver: the program is compiled again,
 // and kept whole again.

@@ -43,6 +43,12 @@ PlaytestOptions WithGems(int gems, std::string_view tuning = "") {
           .tuning = Tuning(tuning)};
 }
 
+PlaytestOptions OnScreen(glm::ivec2 size) {
+  PlaytestOptions options = WithGems(0);
+  options.size = size;
+  return options;
+}
+
 MarketController& Shop(Playtest& play) {
   return *play.game().hub->panels().marketPanel->Get<MarketController>();
 }
@@ -603,6 +609,22 @@ TEST(Shop, EverySideButtonsFirstPageIsReadySoonAfterTheShopOpens) {
   }
 }
 
+// A software renderer keeps every picture in the process's memory: one is as large as its place on
+// the screen, to the nearest block of 16 pixels, in which a driver lays out a texture's rows.
+TEST(Shop, ASlotsPictureIsAsLargeAsItsPlaceInWholeBlocks) {
+  for (const glm::ivec2 size :
+       {glm::ivec2(540, 960), glm::ivec2(720, 960), glm::ivec2(1080, 1920)}) {
+    Playtest play(OnScreen(size));
+    OpenShop(play);
+    WaitDrawn(play, 1);
+    const float pixelsPerUnit = play.world().Shared<Screen>().pixelsPerUnit();
+    const RawImage& picture = *Shop(play).shelf(MainCategories::Player).pages[0].slots[0].picture;
+    ASSERT_TRUE(SlotPictures::Of(play.world()).Shows(picture));
+    const Vec2 place = RectOf(picture).frame().Bounds().size() * pixelsPerUnit;
+    EXPECT_EQ(picture.texture->size, glm::ivec2(glm::round(place / 16.0F) * 16.0F)) << size.x;
+  }
+}
+
 TEST(Shop, ThePreviewFillsItsFrameAtAFixedHeight) {
   Playtest play(WithGems(0));
   OpenShop(play);
@@ -621,9 +643,7 @@ TEST(Shop, ThePreviewFillsItsFrameAtAFixedHeight) {
 TEST(Shop, ThePageFillsEveryShapeOfScreen) {
   for (const glm::ivec2 size :
        {glm::ivec2(540, 960), glm::ivec2(720, 960), glm::ivec2(540, 1260)}) {
-    PlaytestOptions options = WithGems(0);
-    options.size = size;
-    Playtest play(options);
+    Playtest play(OnScreen(size));
     OpenShop(play);
     MarketController& shop = Shop(play);
     float gridTop = 0;

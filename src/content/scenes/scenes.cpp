@@ -8,6 +8,7 @@
 #include "content/scenes/level_type_scenes.h"
 #include "content/scenes/rivals.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/material.h"
 #include "game/common/layers.h"
 #include "game/opponents/dunker_controller.h"
 #include "game/opponents/shooter_controller.h"
@@ -27,6 +28,17 @@ LayerMatrix Layers() {
   matrix.Allow(kBall, {kBall});
   matrix.Allow(kRewardPreview, {kRewardPreview});
   return matrix;
+}
+
+// Props are plain or shiny, and so are the walls and bars that fade; characters are skinned and
+// shiny, and a patterned ball is textured and shiny.
+MeshLooks DrawnLooks() {
+  return {{{},
+           {.shiny = true},
+           {.skinned = true, .shiny = true},
+           {.textured = true, .shiny = true},
+           {.seeThrough = true},
+           {.shiny = true, .seeThrough = true}}};
 }
 
 // Loaded once, so it holds what there must be only one of.
@@ -72,6 +84,7 @@ constexpr std::array<void (*)(World&), kSceneNames.size()> kBuilders = {
 
 void AddScenes(World& world) {
   world.Shared<PhysicsWorld>().SetLayers(Layers());
+  world.Shared<MeshLooks>() = DrawnLooks();
   for (std::size_t i = 0; i < kBuilders.size(); ++i) {
     world.AddScene({std::string(kSceneNames[i]), kBuilders[i]});
   }

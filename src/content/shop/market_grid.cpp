@@ -5,14 +5,13 @@
 namespace rimguard {
 namespace {
 
-constexpr Vec2 kSlotSize{230, 230};
 constexpr float kColumnStep = 255;
 constexpr float kRowStep = 262;
 
 ItemSlot AddSlot(const Widget& page, const Place& place, Action action) {
   const Widget plate = page.Picture(CardPlate(hue::kWhite, 40), place).Pressable(std::move(action));
   ItemSlot slot{.button = plate, .image = plate};
-  slot.picture = plate.View(FaceOf({14, 14}));
+  slot.picture = plate.View(FaceOf(Vec2(kSlotFaceMargin)));
   slot.mystery = plate.Icon("question", At({0, 8}, Vec2(120)));
   slot.padlock = plate.Icon("lock", At(anchor::kTopRight, {-36, -36}, Vec2(62))).Hidden();
 

@@ -11,6 +11,9 @@ namespace rimguard {
 // The grid stands in this place of the panel's body, with its dots and hint under it.
 inline constexpr float kGridTop = -875;
 inline constexpr Vec2 kPageSize{760, 500};
+// A slot's plate, and the margin round the item's picture on its face.
+inline constexpr Vec2 kSlotSize{230, 230};
+inline constexpr float kSlotFaceMargin = 14;
 
 // A page of six slots, bound to `select` with each slot's display position (or showcase slot).
 SlotContainer AddSlotPage(MarketController& shop, const Widget& parent, const Place& place,

@@ -2,6 +2,7 @@
 
 #include "content/characters/character.h"
 #include "content/items/item_model.h"
+#include "content/shop/market_widgets.h"
 #include "engine/input/screen.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/common/game.h"
@@ -16,6 +17,12 @@ constexpr float kStationSpacing = 40;
 constexpr float kFieldOfView = 24;
 // From the front, a little from the right and above, as the gallery takes them.
 constexpr Vec3 kViewFrom{0.35F, 0.3F, 1};
+// A picture's side is a pixel for each pixel of its place on the slot's face, at most as many as a
+// phone 1080 pixels across shows, to the nearest whole block: a driver lays out a texture's rows in
+// blocks of kBlockPixels, and another length pays for the rest of its last block. A software
+// renderer keeps every picture in the process's memory, so a smaller screen keeps smaller ones.
+constexpr float kPlaceUnits = kSlotSize.x - 2 * kSlotFaceMargin;
+constexpr int kBlockPixels = 16;
 
 Atmosphere StudioLight() {
   Atmosphere light;
@@ -206,8 +213,9 @@ void SlotPictures::Take(Station& station, ItemRef item, Picture& picture) {
   station.model = model;
   station.picture = &picture;
   station.drawnBefore = station.camera->timesDrawn;
-  const float side = kPlaceUnits * world().Shared<Screen>().pixelsPerUnit();
-  picture.texture->size = glm::ivec2(std::min(kPixels, static_cast<int>(std::ceil(side))));
+  const float pixelsPerUnit = std::min(world().Shared<Screen>().pixelsPerUnit(), 1.0F);
+  const float blocks = std::round(kPlaceUnits * pixelsPerUnit / kBlockPixels);
+  picture.texture->size = glm::ivec2(kBlockPixels * std::max(static_cast<int>(blocks), 1));
   station.camera->target = picture.texture;
 }
 

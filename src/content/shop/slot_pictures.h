@@ -16,11 +16,6 @@ namespace rimguard {
 class SlotPictures final : public ItemPictures {
  public:
   static constexpr int kStations = 6;
-  // A picture's side is a pixel for each pixel of its place in the slot, 216 canvas units across,
-  // at most kPixels, as a phone 1080 pixels across shows it. A software renderer keeps every
-  // picture in the process's memory, so a smaller screen keeps smaller ones.
-  static constexpr float kPlaceUnits = 216;
-  static constexpr int kPixels = 192;
   // What preparing models may take of a frame.
   static constexpr std::chrono::microseconds kWorkPerFrame{250};
 

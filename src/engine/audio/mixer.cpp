@@ -8,6 +8,9 @@ namespace rimguard {
 namespace {
 
 constexpr float kFadePerSample = 1 / (0.005F * kSampleRate);
+// Full scale in a held sample, and the step between two.
+constexpr float kHeldScale = 32768;
+constexpr float kHeldStep = 1 / kHeldScale;
 // Louder samples are bent towards 1 instead of being cut off.
 constexpr float kKnee = 0.8F;
 
@@ -19,8 +22,14 @@ float Limited(float sample) {
 
 }  // namespace
 
-const Samples& Mixer::Clip::Made() {
-  if (!std::exchange(made, true)) samples = sound();
+const Mixer::Held& Mixer::Clip::Made() {
+  if (std::exchange(made, true)) return samples;
+  const Samples floats = sound();
+  samples.reserve(floats.size());
+  for (const float sample : floats) {
+    const float scaled = std::clamp(std::round(sample * kHeldScale), -kHeldScale, kHeldScale - 1);
+    samples.push_back(static_cast<std::int16_t>(scaled));
+  }
   return samples;
 }
 
@@ -39,7 +48,7 @@ void Mixer::Listen(std::function<void()> played) {
 
 void Mixer::Play(Sound sound, float volume) {
   if (!listening_) return;
-  const Samples& samples = ClipOf(sound).Made();
+  const Held& samples = ClipOf(sound).Made();
   {
     const std::lock_guard lock(mutex_);
     std::erase_if(starting_, [sound](const Voice& start) { return start.sound == sound; });
@@ -105,11 +114,11 @@ void Mixer::AddVoices(std::span<float> output) {
 }
 
 void Mixer::AddVoice(Voice& voice, std::span<float> output) {
-  const Samples& samples = *voice.samples;
+  const Held& samples = *voice.samples;
   for (float& sum : output) {
     if (voice.position == samples.size()) voice.volume = 0;
     if (voice.volume <= 0) return;
-    sum += samples[voice.position++] * voice.volume;
+    sum += static_cast<float>(samples[voice.position++]) * kHeldStep * voice.volume;
     if (voice.yielding) voice.volume -= kFadePerSample;
   }
 }

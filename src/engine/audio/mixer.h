@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -21,8 +22,12 @@ using Sound = Samples (*)();
 // long frame never leaves it waiting; everything else is called from the frame. Without a device
 // it does no work at all.
 class Mixer {
+  // A made sound as the mixer keeps it, in half the room of floats: steps of 1/32768, 96 dB below
+  // full scale.
+  using Held = std::vector<std::int16_t>;
+
   struct Voice {
-    const Samples* samples = nullptr;
+    const Held* samples = nullptr;
     Sound sound = nullptr;
     float volume = 1;
     std::size_t position = 0;
@@ -74,10 +79,10 @@ class Mixer {
  private:
   struct Clip {
     Sound sound = nullptr;
-    Samples samples;
+    Held samples;
     bool made = false;
 
-    const Samples& Made();
+    const Held& Made();
   };
   Clip& ClipOf(Sound sound);
   // The rest is called with the mutex held. Puts what Play() started among the voices.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
 
@@ -32,6 +34,31 @@ struct Material {
   float crowdLeap = 0;
 
   bool seeThrough() const { return blended || opacity < 1; }
+};
+
+// What of a mesh and its material picks the variant of the shader that draws it. A driver keeps
+// every variant that it has built, a software renderer in the process's memory.
+struct MeshLook {
+  bool skinned = false;
+  bool textured = false;
+  // Lit by the pixel, with a highlight or a rim.
+  bool shiny = false;
+  bool seeThrough = false;
+
+  friend bool operator==(const MeshLook&, const MeshLook&) = default;
+};
+
+inline MeshLook LookOf(const Material& material, bool skinned) {
+  return {.skinned = skinned,
+          .textured = material.texture != nullptr,
+          .shiny = !material.unlit && (material.gloss > 0 || material.rim > 0),
+          .seeThrough = material.seeThrough()};
+}
+
+// The looks that a game's meshes come in, whose variants a renderer builds before its first frame.
+// One met later is built when it is first drawn. Left empty, every look is built ahead.
+struct MeshLooks {
+  std::vector<MeshLook> looks;
 };
 
 }  // namespace rimguard

@@ -53,13 +53,14 @@ glm::ivec2 FittedSize(glm::ivec2 size, glm::ivec2 room) {
 // Everything that belongs to one GL context.
 class Renderer::Device {
  public:
-  // Compiles the programs at once, before the first frame.
-  Device() {
+  // Compiles the programs at once, before the first frame: of the meshes, those of the looks that
+  // the world's meshes come in.
+  explicit Device(const MeshLooks& looks) {
     frame_.Begin({1, 1});
     BeginSolid();
-    meshes_.WarmLit(false);
+    meshes_.WarmLit(looks, false);
     BeginBlending();
-    meshes_.WarmLit(true);
+    meshes_.WarmLit(looks, true);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     meshes_.WarmShadows();
@@ -181,7 +182,7 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Draw(World& world) {
-  if (!device_) device_ = std::make_unique<Device>();
+  if (!device_) device_ = std::make_unique<Device>(world.Shared<MeshLooks>());
   stats_ = {};
   device_->Draw(world, stats_);
 }

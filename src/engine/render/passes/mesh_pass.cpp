@@ -25,15 +25,30 @@ constexpr int kShadowUnit = 1;
 
 unsigned ShapeFeatures(const DrawItem& item) { return item.boneRowCount > 0 ? kSkinned : 0U; }
 
+unsigned FeaturesOf(const MeshLook& look) {
+  return (look.skinned ? kSkinned : 0U) | (look.textured ? kTextured : 0U) |
+         (look.shiny ? kShiny : 0U);
+}
+
+// Every look, but that what fades is never skinned.
+std::vector<MeshLook> EveryLook() {
+  std::vector<MeshLook> looks;
+  for (const bool seeThrough : {false, true}) {
+    for (unsigned features = 0; features < kDepthOnly; ++features) {
+      if (seeThrough && (features & kSkinned) != 0) continue;
+      looks.push_back({.skinned = (features & kSkinned) != 0,
+                       .textured = (features & kTextured) != 0,
+                       .shiny = (features & kShiny) != 0,
+                       .seeThrough = seeThrough});
+    }
+  }
+  return looks;
+}
+
 // The shader's `crowd`: seconds, and the heights of the bob and the leap, or none.
 Vec3 CrowdMotion(const Material& material, float seconds) {
   if (material.crowdBob <= 0) return {seconds, 0, 0};
   return {seconds, material.crowdBob, material.crowdLeap};
-}
-
-unsigned SurfaceFeatures(const Material& material) {
-  const bool shiny = !material.unlit && (material.gloss > 0 || material.rim > 0);
-  return (material.texture ? kTextured : 0U) | (shiny ? kShiny : 0U);
 }
 
 bool Shadowed(const Material& material, const Camera& camera) {
@@ -127,7 +142,7 @@ void MeshPass::DrawLit(const View& view, bool seeThrough) {
   for (const DrawItem& item : list_.items()) {
     const Material& material = *item.material;
     if (material.seeThrough() != seeThrough || !frustum.Touches(item.worldBounds)) continue;
-    gl::Program& program = ProgramFor(ShapeFeatures(item) | SurfaceFeatures(material));
+    gl::Program& program = ProgramFor(FeaturesOf(LookOf(material, item.boneRowCount > 0)));
     if (std::exchange(inUse, &program) != &program) SetLight(program, view);
     SetMaterial(program, material);
     program.Set("shadowed", Shadowed(material, view.camera) ? 1 : 0);
@@ -135,7 +150,7 @@ void MeshPass::DrawLit(const View& view, bool seeThrough) {
   }
 }
 
-void MeshPass::WarmLit(bool seeThrough) {
+void MeshPass::WarmLit(const MeshLooks& looks, bool seeThrough) {
   if (!speck_) {
     Mesh mesh;
     mesh.vertices.resize(3);
@@ -145,11 +160,9 @@ void MeshPass::WarmLit(bool seeThrough) {
   const gl::Texture2d texture({.size = {1, 1}, .mipmaps = true, .repeats = true});
   texture.Bind();
   shadowMap_.texture().Bind(kShadowUnit);
-  for (unsigned features = 0; features < kDepthOnly; ++features) {
-    // What fades is never skinned: a driver keeps each variant it has compiled, in a software
-    // renderer's case in the process's memory.
-    if (seeThrough && (features & kSkinned) != 0) continue;
-    gl::Program& program = ProgramFor(features);
+  for (const MeshLook& look : looks.looks.empty() ? EveryLook() : looks.looks) {
+    if (look.seeThrough != seeThrough) continue;
+    gl::Program& program = ProgramFor(FeaturesOf(look));
     program.Use();
     // A sampler of the wrong kind would make the drawing an error.
     program.Set("shadowMap", kShadowUnit);

@@ -22,11 +22,11 @@ class MeshPass {
   // Frees the copies of meshes and textures that are gone.
   void DropOrphans();
 
-  // Builds the variants of the shader that drawing uses, and draws a speck with each in the state
-  // that it is drawn in, solid or see-through, so that no drawing later waits for a driver to
+  // Builds the variants of the shader that the looks are drawn with, solid or see-through, and
+  // draws a speck with each in that state, so that no drawing of them later waits for a driver to
   // compile one. The caller binds what the lit variants draw into and sets the state; the shadow
   // variants draw into the shadow map.
-  void WarmLit(bool seeThrough);
+  void WarmLit(const MeshLooks& looks, bool seeThrough);
   void WarmShadows();
 
  private:
