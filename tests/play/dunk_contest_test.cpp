@@ -9,6 +9,7 @@
 #include "game/modes/dunk_contest_controller.h"
 #include "game/modes/dunk_contest_panel_controller.h"
 #include "game/shell/button_handler.h"
+#include "offscreen/picture.h"
 #include "play/bonus_play.h"
 
 namespace rimguard {

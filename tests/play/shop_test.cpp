@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 
 #include "content/characters/dresser.h"
 #include "content/shop/slot_pictures.h"
@@ -14,6 +15,7 @@
 #include "game/shop/market_controller.h"
 #include "game/shop/preview_controller.h"
 #include "game/shop/snap_scrolling.h"
+#include "offscreen/picture.h"
 #include "playtest/playtest.h"
 
 namespace rimguard {
@@ -607,6 +609,29 @@ TEST(Shop, EverySideButtonsFirstPageIsReadySoonAfterTheShopOpens) {
     play.Run(fmt::format("tap {}", side));
     EXPECT_THAT(SlotsWithoutPictures(play, true), Each(Not(StartsWith("0 ")))) << side;
   }
+}
+
+// The pictures on screen, drawn once and kept, are drawn again once a lost context has taken them.
+TEST(Shop, ALostContextDrawsTheSlotPicturesAgain) {
+  PlaytestOptions options = WithGems(0);
+  options.drawEvery = 1;
+  Playtest play(options);
+  OpenShop(play);
+  play.Run("wait 4");
+  // Below the preview, whose player turns as it pleases.
+  const auto shelves = [&play] {
+    Picture picture = play.Capture();
+    const auto preview = static_cast<std::ptrdiff_t>(picture.size.x * picture.size.y * 2 / 5);
+    std::fill_n(picture.pixels.begin(), preview, glm::u8vec4(0));
+    return picture;
+  };
+  const Picture page = shelves();
+  play.LoseContext();
+  const Picture blank = shelves();
+  play.Run("wait 3");
+  EXPECT_GT(Unlike(blank, page), 10'000);
+  EXPECT_LT(Unlike(shelves(), page), Unlike(blank, page) / 20);
+  EXPECT_THAT(SlotsWithoutPictures(play, true), IsEmpty());
 }
 
 // A software renderer keeps every picture in the process's memory: one is as large as its place on

@@ -117,7 +117,11 @@ SlotPictures::Picture& SlotPictures::PictureOf(ItemRef item) {
 void SlotPictures::Show(RawImage& image, ItemRef item) {
   Picture& picture = PictureOf(item);
   image.texture = picture.texture;
-  if (!picture.taken) picture.users.emplace_back(image);
+  // Kept once the picture is taken too: one that a lost context takes is taken again first where
+  // it is on screen.
+  const bool known = std::any_of(picture.users.begin(), picture.users.end(),
+                                 [&](const Ref<RawImage>& user) { return user.get() == &image; });
+  if (!known) picture.users.emplace_back(image);
 }
 
 bool SlotPictures::Shows(const RawImage& image) const {
@@ -130,10 +134,10 @@ bool SlotPictures::Shows(const RawImage& image) const {
 // model can cost a player's whole mesh, so its costliest part is prepared in steps, as many a frame
 // as fit in kWorkPerFrame, and the model is built in a frame of its own after the last step.
 void SlotPictures::OnLateUpdate() {
+  ForgetLost();
   for (Station& station : stations_) {
     if (station.picture == nullptr || station.camera->timesDrawn == station.drawnBefore) continue;
     station.picture->taken = true;
-    station.picture->users.clear();
     station.picture = nullptr;
     station.camera->target = nullptr;
     if (station.model) station.model->Destroy();
@@ -154,6 +158,15 @@ void SlotPictures::OnLateUpdate() {
     }
     if (PrepareItemModel(world(), item.category, item.code)) prepared_ = &next->second;
     stepped = true;
+  }
+}
+
+// A lost context takes the pictures with it, and they are taken again in the usual order.
+void SlotPictures::ForgetLost() {
+  for (auto& [key, picture] : pictures_) {
+    if (!picture.taken || picture.texture->holdsDrawing) continue;
+    picture.taken = false;
+    nextAhead_ = 0;
   }
 }
 

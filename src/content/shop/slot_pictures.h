@@ -30,6 +30,7 @@ class SlotPictures final : public ItemPictures {
   struct Picture {
     // Sized when it is taken.
     std::shared_ptr<RenderTexture> texture;
+    // The images that show it.
     std::vector<Ref<RawImage>> users;
     bool taken = false;
   };
@@ -54,6 +55,7 @@ class SlotPictures final : public ItemPictures {
   Entry* NextPicture();
   Entry* NextAhead();
   std::size_t OpeningPlace(const Key& key) const;
+  void ForgetLost();
   bool Busy(const Picture& picture) const;
   bool MenuWaits();
   void Take(Station& station, ItemRef item, Picture& picture);
