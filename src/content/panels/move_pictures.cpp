@@ -123,7 +123,7 @@ class MovePictures final : public Component {
   }
 
   bool Lost() const {
-    return std::ranges::any_of(images, [](const Ref<RawImage>& image) {
+    return std::any_of(images.begin(), images.end(), [](const Ref<RawImage>& image) {
       return image && image->texture && !image->texture->holdsDrawing;
     });
   }
